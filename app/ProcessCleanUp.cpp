@@ -1,0 +1,19 @@
+#include "app/ProcessCleanUp.h"
+
+#include "app/MemberState.h"
+#include "app/WorkerHandoff.h"
+
+namespace velmora::app {
+
+void resetProcessState() {
+    memberState() = MemberState{};
+    loginAttempt() = LoginAttempt{};
+    WorkerHandoff& handoff = workerHandoff();
+    handoff.workerDone.store(0, std::memory_order_release);
+    handoff.loginReply = {};
+    handoff.requestUrl = {};
+    handoff.lastReply = {};
+    handoff.countReply = {};
+}
+
+} // namespace velmora::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora::platform {
+
+// Handles the window messages that are waiting, then returns.
+void processMessages();
+// Waits for at least one message (or a wake-up from postToUiThread) and handles it.
+void processMessagesWaiting();
+// Runs `task` on the user-interface thread, after the tasks posted before it. Safe from any thread.
+void postToUiThread(std::function<void()> task);
+
+} // namespace velmora::platform

@@ -1,0 +1,59 @@
+#include "platform/ui/ControlWidget.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace velmora::platform {
+
+void ControlWidget::setup(const ControlDesign& design, EventSink sink) {
+    m_name = std::string(design.name);
+    m_kind = design.kind;
+    m_tag = design.tag;
+    m_design = design;
+    m_sink = std::move(sink);
+    if (design.back != kNoColor)
+        setBackColor(design.back);
+    if (design.fore != kNoColor)
+        setTextColor(design.fore);
+}
+
+void ControlWidget::setBackColor(Color color) {
+    m_back = color;
+    applyPalette();
+}
+
+void ControlWidget::setTextColor(Color color) {
+    m_fore = color;
+    applyPalette();
+}
+
+void ControlWidget::applyPalette() {
+    QWidget* w = widget();
+    QPalette palette = w->palette();
+    if (m_back != kNoColor) {
+        palette.setColor(QPalette::Window, toQColor(m_back));
+        palette.setColor(QPalette::Button, toQColor(m_back));
+        w->setAutoFillBackground(true);
+    }
+    if (m_fore != kNoColor) {
+        palette.setColor(QPalette::WindowText, toQColor(m_fore));
+        palette.setColor(QPalette::ButtonText, toQColor(m_fore));
+        palette.setColor(QPalette::Text, toQColor(m_fore));
+    }
+    w->setPalette(palette);
+}
+
+void ControlWidget::click() {
+    raiseEvent(Event::Clicked);
+}
+
+void ControlWidget::raiseEvent(Event event, const EventArgs& args) {
+    if (m_sink)
+        m_sink(*this, event, args);
+}
+
+ControlWidget* controlWidgetOf(QWidget* widget) {
+    return dynamic_cast<ControlWidget*>(widget);
+}
+
+} // namespace velmora::platform

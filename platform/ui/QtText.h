@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/text/Text.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace velmora::platform {
+
+inline QString toQString(const Text& text) {
+    return QString::fromStdString(text.toUtf8());
+}
+
+inline QString utf8ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline Text fromQString(const QString& text) {
+    return Text::fromUtf8(text.toStdString());
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,314 @@
+#include "platform/ui/Window.h"
+
+#include "platform/ui/ControlFactory.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/WindowManager.h"
+#include "platform/ui/WindowWidget.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace velmora::platform {
+
+Window::Window(const WindowDesign& design) {
+    m_widget = new WindowWidget(*this, nullptr);
+    m_widget->setWindowTitle(utf8ToQString(design.caption));
+    m_client = new QWidget(m_widget);
+    buildMenus(design);
+    m_outerWidth = design.width;
+    m_outerHeight = design.height;
+    applyOuterSize(design.width, design.height);
+    m_widget->move(design.left, design.top);
+    if (design.back != kNoColor)
+        setBackColor(design.back);
+    buildControls(design);
+}
+
+Window::~Window() {
+    delete m_widget.data();
+}
+
+QWidget* Window::widget() const {
+    return m_widget.data();
+}
+
+bool Window::exists() const {
+    return !m_destroyed && m_widget;
+}
+
+void Window::buildControls(const WindowDesign& design) {
+    for (const ControlDesign& row : design.controls) {
+        QWidget* parent = m_client;
+        if (!row.parent.empty()) {
+            if (ControlWidget* container = control(row.parent).controlWidget())
+                parent = container->childArea(row.page);
+        }
+        ControlWidget* created = createControl(row, parent, [this](ControlWidget& source, Event event,
+                                                                    const EventArgs& args) {
+            dispatch(source.name(), event, args, Control(source.widget()));
+        });
+        m_controls.emplace_back(created->widget());
+    }
+}
+
+void Window::buildMenus(const WindowDesign& design) {
+    if (design.menus.empty())
+        return;
+    QMenuBar* bar = nullptr;
+    for (const MenuDesign& row : design.menus) {
+        const std::string name(row.name);
+        if (row.parent.empty()) {
+            auto* menu = new QMenu(utf8ToQString(row.caption), m_widget);
+            m_menus[name] = menu;
+            if (row.onMenuBar) {
+                if (!bar)
+                    bar = new QMenuBar(m_widget);
+                bar->addMenu(menu);
+            }
+            continue;
+        }
+        const auto parent = m_menus.find(row.parent);
+        if (parent == m_menus.end())
+            continue;
+        if (row.caption == "-") {
+            parent->second->addSeparator();
+            continue;
+        }
+        QAction* item = parent->second->addAction(utf8ToQString(row.caption));
+        m_menuItems[name] = item;
+        QObject::connect(item, &QAction::triggered, m_widget, [this, name] { raiseEvent(name, Event::Clicked); });
+    }
+    if (bar)
+        bar->setGeometry(0, 0, 10000, bar->sizeHint().height());
+}
+
+int Window::menuBarHeight() const {
+    const auto* bar = m_widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+void Window::applyOuterSize(int width, int height) {
+    const int menu = menuBarHeight();
+    const int clientWidth = std::max(0, width - 2 * kFrameBorder);
+    const int clientHeight = std::max(0, height - kCaptionHeight - 2 * kFrameBorder);
+    m_widget->resize(clientWidth, clientHeight);
+    m_client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
+}
+
+Control Window::control(std::string_view name) const {
+    for (const Control& c : m_controls)
+        if (c.exists() && c.name() == name)
+            return c;
+    return {};
+}
+
+Control Window::controlByTag(int tag) const {
+    for (const Control& c : m_controls)
+        if (c.exists() && c.tag() == tag)
+            return c;
+    return {};
+}
+
+Control Window::copyControl(const Control& source) {
+    ControlWidget* original = source.controlWidget();
+    if (!original || !exists())
+        return {};
+    ControlDesign design = original->design();
+    QWidget* from = original->widget();
+    design.place = {from->x(), from->y(), from->width(), from->height()};
+    const Text caption = original->text();
+    design.caption = {};
+    design.visible = !from->isHidden();
+    ControlWidget* copy =
+        createControl(design, from->parentWidget(), [this](ControlWidget& src, Event event, const EventArgs& args) {
+            dispatch(src.name(), event, args, Control(src.widget()));
+        });
+    copy->setText(caption);
+    m_controls.emplace_back(copy->widget());
+    return m_controls.back();
+}
+
+Text Window::caption() const {
+    return m_widget ? fromQString(m_widget->windowTitle()) : Text();
+}
+
+void Window::setCaption(const Text& caption) {
+    if (m_widget)
+        m_widget->setWindowTitle(toQString(caption));
+}
+
+int Window::left() const {
+    return m_widget ? m_widget->x() : 0;
+}
+
+int Window::top() const {
+    return m_widget ? m_widget->y() : 0;
+}
+
+int Window::width() const {
+    return m_outerWidth;
+}
+
+int Window::height() const {
+    return m_outerHeight;
+}
+
+void Window::setLeft(int left) {
+    if (!exists() || left == m_widget->x())
+        return;
+    m_widget->move(left, m_widget->y());
+    raiseEvent("", Event::Moved);
+}
+
+void Window::setTop(int top) {
+    if (!exists() || top == m_widget->y())
+        return;
+    m_widget->move(m_widget->x(), top);
+    raiseEvent("", Event::Moved);
+}
+
+void Window::setWidth(int width) {
+    if (!exists() || width == m_outerWidth)
+        return;
+    m_outerWidth = width;
+    applyOuterSize(m_outerWidth, m_outerHeight);
+    raiseEvent("", Event::Resized);
+}
+
+void Window::setHeight(int height) {
+    if (!exists() || height == m_outerHeight)
+        return;
+    m_outerHeight = height;
+    applyOuterSize(m_outerWidth, m_outerHeight);
+    raiseEvent("", Event::Resized);
+}
+
+bool Window::visible() const {
+    return exists() && !m_widget->isHidden();
+}
+
+void Window::setVisible(bool visible) {
+    if (exists())
+        m_widget->setVisible(visible);
+}
+
+void Window::setBackColor(Color color) {
+    m_back = color;
+    if (!m_widget)
+        return;
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    m_widget->setPalette(palette);
+    m_widget->setAutoFillBackground(true);
+}
+
+bool Window::alwaysOnTop() const {
+    return m_widget && (m_widget->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void Window::setAlwaysOnTop(bool onTop) {
+    if (!exists() || alwaysOnTop() == onTop)
+        return;
+    const bool shown = m_widget->isVisible();
+    m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        m_widget->show(); // changing the flags hides a shown window
+}
+
+DisplayState Window::displayState() const {
+    if (!m_widget)
+        return DisplayState::Normal;
+    if (m_widget->windowState() & Qt::WindowMinimized)
+        return DisplayState::Minimized;
+    if (m_widget->windowState() & Qt::WindowMaximized)
+        return DisplayState::Maximized;
+    return DisplayState::Normal;
+}
+
+void Window::setDisplayState(DisplayState state) {
+    if (!exists())
+        return;
+    switch (state) {
+    case DisplayState::Normal:
+        m_widget->setWindowState(Qt::WindowNoState);
+        break;
+    case DisplayState::Minimized:
+        m_widget->setWindowState(Qt::WindowMinimized);
+        break;
+    case DisplayState::Maximized:
+        m_widget->setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
+    if (!exists())
+        return;
+    if (!m_tray) {
+        m_tray = new QSystemTrayIcon(m_widget);
+        QObject::connect(m_tray, &QSystemTrayIcon::activated, m_widget, [this](QSystemTrayIcon::ActivationReason why) {
+            const int kind = why == QSystemTrayIcon::DoubleClick ? 2 : why == QSystemTrayIcon::Context ? 3 : 1;
+            raiseEvent("", Event::TrayActivated, {kind});
+        });
+    }
+    QPixmap picture;
+    picture.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
+    m_tray->setIcon(QIcon(picture));
+    m_tray->setToolTip(toQString(tip));
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray->show();
+}
+
+void Window::popupMenu(std::string_view menuName) {
+    const auto menu = m_menus.find(menuName);
+    if (menu != m_menus.end() && exists())
+        menu->second->popup(QCursor::pos());
+}
+
+QAction* Window::menuItem(std::string_view name) const {
+    const auto item = m_menuItems.find(name);
+    return item == m_menuItems.end() ? nullptr : item->second;
+}
+
+void Window::bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler) {
+    m_handlers[{std::string(controlName), event}] = std::move(handler);
+}
+
+void Window::raiseEvent(std::string_view controlName, Event event, const EventArgs& args) {
+    dispatch(std::string(controlName), event, args, controlName.empty() ? Control() : control(controlName));
+}
+
+bool Window::requestClose() {
+    if (!exists())
+        return true;
+    if (!m_closeHandler) {
+        WindowManager::instance().destroy(this);
+        return true;
+    }
+    bool mayClose = false;
+    const auto handler = m_closeHandler;
+    if (!WindowManager::instance().runHandler(this, [&] { mayClose = handler(); }))
+        return mayClose; // the handler destroyed the window
+    if (mayClose && exists())
+        WindowManager::instance().destroy(this);
+    return mayClose;
+}
+
+void Window::dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source) {
+    if (!exists())
+        return;
+    const auto handler = m_handlers.find({controlName, event});
+    if (handler == m_handlers.end())
+        return;
+    const auto call = handler->second;
+    WindowManager::instance().runHandler(this, [&] {
+        m_eventSource = source;
+        call(args);
+    });
+}
+
+} // namespace velmora::platform

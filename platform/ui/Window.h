@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/text/Text.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Design.h"
+#include "platform/ui/Event.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMenu;
+class QAction;
+class QSystemTrayIcon;
+
+namespace velmora::platform {
+
+class WindowWidget;
+
+enum class DisplayState { Normal, Minimized, Maximized };
+
+// A window of the program, built from its design table. Subclasses bind their handlers in their constructor; the
+// WindowManager loads, shows and destroys windows.
+class Window {
+public:
+    explicit Window(const WindowDesign& design);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    QWidget* widget() const;
+    bool exists() const;
+
+    Control control(std::string_view name) const;
+    Control controlByTag(int tag) const;
+    // The control that raised the event being handled.
+    Control eventSourceControl() const { return m_eventSource; }
+    // A new control like the template, in the same parent, raising its events to the same handlers.
+    Control copyControl(const Control& source);
+
+    Text caption() const;
+    void setCaption(const Text& caption);
+    // Outer place and size, the frame included.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    bool visible() const;
+    void setVisible(bool visible);
+    Color backColor() const { return m_back; }
+    void setBackColor(Color color);
+    bool alwaysOnTop() const;
+    void setAlwaysOnTop(bool onTop);
+    DisplayState displayState() const;
+    void setDisplayState(DisplayState state);
+
+    void setTrayIcon(const Bytes& iconBytes, const Text& tip);
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    // Shows the named menu at the pointer.
+    void popupMenu(std::string_view menuName);
+    QAction* menuItem(std::string_view name) const;
+
+    // Raises an event as the runtime does: window events take an empty control name.
+    void raiseEvent(std::string_view controlName, Event event, const EventArgs& args = {});
+    // A close request from the user; false when the handler kept the window.
+    bool requestClose();
+
+    // The frame the design's outer sizes include.
+    static constexpr int kFrameBorder = 3;
+    static constexpr int kCaptionHeight = 26;
+
+protected:
+    template <class W> void on(std::string_view controlName, Event event, void (W::*handler)()) {
+        W* self = static_cast<W*>(this);
+        bind(controlName, event, [self, handler](const EventArgs&) { (self->*handler)(); });
+    }
+    template <class W> void on(std::string_view controlName, Event event, void (W::*handler)(const EventArgs&)) {
+        W* self = static_cast<W*>(this);
+        bind(controlName, event, [self, handler](const EventArgs& args) { (self->*handler)(args); });
+    }
+    template <class W> void bindCloseRequest(bool (W::*handler)()) {
+        W* self = static_cast<W*>(this);
+        m_closeHandler = [self, handler] { return (self->*handler)(); };
+    }
+
+private:
+    friend class WindowManager;
+    friend class WindowWidget;
+
+    void bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler);
+    void dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
+    void buildControls(const WindowDesign& design);
+    void buildMenus(const WindowDesign& design);
+    int menuBarHeight() const;
+    void applyOuterSize(int width, int height);
+
+    QPointer<WindowWidget> m_widget;
+    QWidget* m_client = nullptr;
+    std::vector<Control> m_controls;
+    std::map<std::pair<std::string, Event>, std::function<void(const EventArgs&)>> m_handlers;
+    std::function<bool()> m_closeHandler;
+    std::map<std::string, QMenu*, std::less<>> m_menus;
+    std::map<std::string, QAction*, std::less<>> m_menuItems;
+    QSystemTrayIcon* m_tray = nullptr;
+    Control m_eventSource;
+    Color m_back = kNoColor;
+    int m_outerWidth = 0;
+    int m_outerHeight = 0;
+
+    // Kept by the WindowManager.
+    Window* m_owner = nullptr;
+    bool m_destroyed = false;
+    int m_handlerDepth = 0;
+};
+
+} // namespace velmora::platform

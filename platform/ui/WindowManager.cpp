@@ -1,0 +1,121 @@
+#include "platform/ui/WindowManager.h"
+
+#include "platform/ui/WindowWidget.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace velmora::platform {
+namespace {
+
+constexpr const char* kDestroyedProperty = "velmoraDestroyed";
+
+} // namespace
+
+WindowManager& WindowManager::instance() {
+    static WindowManager manager;
+    return manager;
+}
+
+bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool modal) {
+    Window* raw = window.get();
+    m_windows.push_back(std::move(window));
+    if (owner && exists(owner)) {
+        raw->m_owner = owner;
+        const QPoint place = raw->m_widget->pos();
+        raw->m_widget->setParent(owner->widget(), raw->m_widget->windowFlags() | Qt::Window);
+        raw->m_widget->move(place);
+    }
+    if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
+        return false;
+    if (modal) {
+        raw->m_widget->setWindowModality(Qt::ApplicationModal);
+        raw->m_widget->show();
+        QEventLoop loop;
+        m_modalLoops.emplace_back(raw, &loop);
+        loop.exec();
+        std::erase_if(m_modalLoops, [&loop](const auto& entry) { return entry.second == &loop; });
+        return exists(raw);
+    }
+    raw->m_widget->show();
+    return true;
+}
+
+bool WindowManager::exists(const Window* window) const {
+    return std::any_of(m_windows.begin(), m_windows.end(),
+                       [window](const auto& held) { return held.get() == window && !held->m_destroyed; });
+}
+
+int WindowManager::liveWindowCount() const {
+    return static_cast<int>(
+        std::count_if(m_windows.begin(), m_windows.end(), [](const auto& held) { return !held->m_destroyed; }));
+}
+
+void WindowManager::destroy(Window* window) {
+    if (!exists(window))
+        return;
+    // Owned windows go with their owner.
+    std::vector<Window*> owned;
+    for (const auto& held : m_windows)
+        if (held->m_owner == window && !held->m_destroyed)
+            owned.push_back(held.get());
+    for (Window* child : owned)
+        destroy(child);
+
+    window->m_destroyed = true;
+    if (QWidget* widget = window->widget()) {
+        widget->setProperty(kDestroyedProperty, true);
+        widget->hide();
+        widget->setParent(nullptr);
+        // A control of this window may be inside its own signal right now: delete once the stack has unwound.
+        widget->deleteLater();
+    }
+    for (const auto& [modalWindow, loop] : m_modalLoops)
+        if (modalWindow == window)
+            loop->quit();
+    if (window->m_handlerDepth == 0)
+        release(window);
+    if (m_quitWhenLastGone && liveWindowCount() == 0)
+        QCoreApplication::quit();
+}
+
+void WindowManager::release(Window* window) {
+    const auto held = std::find_if(m_windows.begin(), m_windows.end(),
+                                   [window](const auto& entry) { return entry.get() == window; });
+    if (held == m_windows.end())
+        return;
+    std::unique_ptr<Window> doomed = std::move(*held);
+    m_windows.erase(held);
+    doomed->m_widget.clear(); // already scheduled for deletion
+}
+
+void WindowManager::destroyAll() {
+    const bool quit = m_quitWhenLastGone;
+    m_quitWhenLastGone = false;
+    while (liveWindowCount() > 0) {
+        const auto live = std::find_if(m_windows.begin(), m_windows.end(),
+                                       [](const auto& held) { return !held->m_destroyed; });
+        destroy(live->get());
+    }
+    m_quitWhenLastGone = quit;
+}
+
+bool WindowManager::runHandler(Window* window, const std::function<void()>& handler) {
+    ++window->m_handlerDepth;
+    handler();
+    --window->m_handlerDepth;
+    if (window->m_destroyed && window->m_handlerDepth == 0) {
+        release(window);
+        return false;
+    }
+    return true;
+}
+
+bool WindowManager::isBeingDestroyed(const QWidget* topLevel) {
+    return topLevel && topLevel->property(kDestroyedProperty).toBool();
+}
+
+} // namespace velmora::platform

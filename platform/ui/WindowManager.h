@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+namespace velmora::platform {
+
+// Which windows are loaded. A window lives from loadWindow to destroyWindow; a handler that is still running on a
+// destroyed window keeps its object alive until it returns, and finds windowExists false.
+class WindowManager {
+public:
+    static WindowManager& instance();
+
+    // Creates the window, binds it to its owner, runs its created handler to the end and shows it. A modal load
+    // returns when the window is gone. Returns nullptr when the window did not survive its creation.
+    template <class W> W* load(Window* owner = nullptr, bool modal = false) {
+        auto window = std::make_unique<W>();
+        W* raw = window.get();
+        return adopt(std::move(window), owner, modal) ? raw : nullptr;
+    }
+    template <class W> W* find() const {
+        for (const auto& window : m_windows)
+            if (!window->m_destroyed)
+                if (auto* match = dynamic_cast<W*>(window.get()))
+                    return match;
+        return nullptr;
+    }
+
+    void destroy(Window* window);
+    bool exists(const Window* window) const;
+    int liveWindowCount() const;
+    // Destroys every window; the loop-end quit stays off while it runs (tests).
+    void destroyAll();
+    // The message loop ends when the last window is gone; tests turn that off.
+    void setQuitWhenLastWindowGone(bool quit) { m_quitWhenLastGone = quit; }
+
+    // Runs a handler of `window`; false when the window's object was released during it.
+    bool runHandler(Window* window, const std::function<void()>& handler);
+    static bool isBeingDestroyed(const QWidget* topLevel);
+
+private:
+    bool adopt(std::unique_ptr<Window> window, Window* owner, bool modal);
+    void release(Window* window);
+
+    std::vector<std::unique_ptr<Window>> m_windows;
+    std::vector<std::pair<Window*, QEventLoop*>> m_modalLoops;
+    bool m_quitWhenLastGone = true;
+};
+
+template <class W> W* loadWindow(Window* owner = nullptr, bool modal = false) {
+    return WindowManager::instance().load<W>(owner, modal);
+}
+template <class W> W* findWindow() {
+    return WindowManager::instance().find<W>();
+}
+template <class W> bool windowExists() {
+    return findWindow<W>() != nullptr;
+}
+inline bool windowExists(const Window* window) {
+    return WindowManager::instance().exists(window);
+}
+inline bool windowExists(const Control& control) {
+    return control.exists();
+}
+inline void destroyWindow(Window* window) {
+    WindowManager::instance().destroy(window);
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,32 @@
+#include "platform/ui/controls/EditControl.h"
+
+#include "platform/ui/QtText.h"
+
+namespace velmora::platform {
+
+EditControl::EditControl(QWidget* parent, bool password) : QLineEdit(parent) {
+    if (password)
+        setEchoMode(QLineEdit::Password);
+    // Typing changes the text; keep the GBK bytes in step with what the user sees.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        if (!m_syncing)
+            m_bytes = fromQString(shown);
+    });
+}
+
+Text EditControl::text() const {
+    return m_bytes;
+}
+
+void EditControl::setText(const Text& text) {
+    m_bytes = text;
+    m_syncing = true;
+    QLineEdit::setText(toQString(text));
+    m_syncing = false;
+}
+
+void EditControl::appendText(const Text& more) {
+    setText(m_bytes + more);
+}
+
+} // namespace velmora::platform

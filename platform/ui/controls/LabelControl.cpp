@@ -1,0 +1,48 @@
+#include "platform/ui/controls/LabelControl.h"
+
+#include "platform/ui/QtText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velmora::platform {
+
+LabelControl::LabelControl(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Text LabelControl::text() const {
+    return fromQString(QLabel::text());
+}
+
+void LabelControl::setText(const Text& text) {
+    QLabel::setText(toQString(text));
+}
+
+void LabelControl::setPicture(const Bytes& bytes) {
+    m_picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    update();
+}
+
+void LabelControl::click() {
+    raiseEvent(Event::PointerPressed, {1, 0, 0});
+}
+
+void LabelControl::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    raiseEvent(Event::PointerPressed, {event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y()});
+    QLabel::mousePressEvent(event);
+}
+
+void LabelControl::paintEvent(QPaintEvent* event) {
+    if (m_picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, QLabel::text());
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/ControlWidget.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace velmora::platform {
+
+// A caption, optionally drawn over a picture (the login tabs); also the transparent label.
+class LabelControl : public QLabel, public ControlWidget {
+public:
+    explicit LabelControl(QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    Text text() const override;
+    void setText(const Text& text) override;
+    void setPicture(const Bytes& bytes) override;
+    void click() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace velmora::platform

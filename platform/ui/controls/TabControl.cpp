@@ -1,0 +1,33 @@
+#include "platform/ui/controls/TabControl.h"
+
+#include "platform/ui/QtText.h"
+
+namespace velmora::platform {
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { raiseEvent(Event::SelectionChanged, {page}); });
+}
+
+void TabControl::addPages(std::string_view pageNamesUtf8) {
+    const QStringList names = utf8ToQString(pageNamesUtf8).split(QLatin1Char('\n'));
+    for (const QString& name : names)
+        addTab(new QWidget(this), name);
+}
+
+QWidget* TabControl::childArea(int page) {
+    QWidget* area = QTabWidget::widget(page);
+    return area ? area : this;
+}
+
+void TabControl::setBackColor(Color color) {
+    ControlWidget::setBackColor(color);
+    for (int page = 0; page < count(); ++page) {
+        QWidget* area = QTabWidget::widget(page);
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Window, toQColor(color));
+        area->setPalette(palette);
+        area->setAutoFillBackground(true);
+    }
+}
+
+} // namespace velmora::platform

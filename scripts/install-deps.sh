@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a command needs, when any is missing. Usage: install-deps.sh build|run
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libgtest-dev)
+if [ "${1:-build}" = run ]; then
+    packages+=(xvfb xauth fonts-wqy-zenhei)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,197 @@
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/ComboControl.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velmora::platform {
+namespace {
+
+using testing::gbk;
+
+constexpr ControlDesign kProbeControls[] = {
+    {.name = "外形框1", .kind = ControlKind::Shape, .place = {0, 0, 200, 100}, .fill = 0x00fffbf7, .line = 0x00c6a487},
+    {.name = "姓名框", .kind = ControlKind::EditableCombo, .parent = "外形框1", .place = {10, 10, 120, 20}},
+    {.name = "标签1", .kind = ControlKind::Label, .parent = "外形框1", .place = {10, 40, 60, 16}, .caption = "名称：",
+     .tag = 1},
+    {.name = "按钮1", .kind = ControlKind::SkinnedButton, .place = {10, 120, 68, 22}, .caption = "问一下"},
+    {.name = "模板键", .kind = ControlKind::SkinnedButton, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
+    {.name = "时钟1", .kind = ControlKind::Timer, .interval = 0},
+};
+
+class ProbeWindow : public Window {
+public:
+    ProbeWindow()
+        : Window(WindowDesign{.caption = "探针", .width = 300, .height = 200, .back = 0x00fff6eb,
+                              .controls = kProbeControls}) {
+        on("", Event::Created, &ProbeWindow::onCreated);
+        on("按钮1", Event::Clicked, &ProbeWindow::onAskClicked);
+        on("模板键", Event::Clicked, &ProbeWindow::onKeyClicked);
+        on("时钟1", Event::Timer, &ProbeWindow::onTick);
+        on("", Event::Moved, &ProbeWindow::onMoved);
+        on("", Event::Resized, &ProbeWindow::onResized);
+        bindCloseRequest(&ProbeWindow::onCloseRequested);
+    }
+
+    int created = 0;
+    MessageAnswer lastAnswer = MessageAnswer::Ok;
+    std::vector<Text> keysClicked;
+    int ticks = 0;
+    int moves = 0;
+    int resizes = 0;
+    bool allowClose = false;
+    bool destroySelfOnAsk = false;
+    bool existedAfterAsk = true;
+
+private:
+    void onCreated() { ++created; }
+    void onAskClicked() {
+        if (destroySelfOnAsk)
+            destroyWindow(this);
+        lastAnswer = messageBox(gbk("是否继续？"), MessageIcon::Question, MessageButtons::YesNo);
+        existedAfterAsk = windowExists(this);
+    }
+    void onKeyClicked() { keysClicked.push_back(eventSourceControl().text()); }
+    void onTick() { ++ticks; }
+    void onMoved() { ++moves; }
+    void onResized() { ++resizes; }
+    bool onCloseRequested() { return allowClose; }
+};
+
+using WindowLayerTest = testing::WindowTest;
+
+TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
+    auto* window = loadWindow<ProbeWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->created, 1);
+    EXPECT_EQ(window->caption(), gbk("探针"));
+    EXPECT_EQ(window->width(), 300);
+    EXPECT_EQ(window->height(), 200);
+    EXPECT_EQ(window->left(), 50);
+    EXPECT_EQ(window->backColor(), 0x00fff6ebu);
+
+    const Control panel = window->control("外形框1");
+    EXPECT_EQ(panel.fillColor(), 0x00fffbf7u);
+    EXPECT_EQ(panel.lineColor(), 0x00c6a487u);
+    const Control label = window->controlByTag(1);
+    EXPECT_EQ(label.name(), "标签1");
+    EXPECT_EQ(label.text(), gbk("名称："));
+    EXPECT_EQ(label.left(), 10);
+    EXPECT_EQ(label.widget()->parentWidget(), panel.widget());
+    EXPECT_FALSE(window->control("没有").exists());
+    EXPECT_FALSE(window->control("模板键").visible());
+}
+
+TEST_F(WindowLayerTest, AClickRunsTheHandlerAndTheDoubleAnswersItsMessageBox) {
+    auto* window = loadWindow<ProbeWindow>();
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    QTest::mouseClick(window->control("按钮1").widget(), Qt::LeftButton);
+    EXPECT_EQ(window->lastAnswer, MessageAnswer::Yes);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("是否继续？"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Question);
+    EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+
+    window->control("按钮1").click();
+    EXPECT_EQ(window->lastAnswer, MessageAnswer::No); // unscripted Yes/No box
+}
+
+TEST_F(WindowLayerTest, CopiesShareTheTemplatesHandlerAndTellTheirSource) {
+    auto* window = loadWindow<ProbeWindow>();
+    const Control key = window->control("模板键");
+    std::vector<Control> copies;
+    for (const char* caption : {"A", "b", "1"}) {
+        Control copy = window->copyControl(key);
+        copy.setText(caption);
+        copy.setVisible(true);
+        copies.push_back(copy);
+    }
+    EXPECT_TRUE(copies[1].visible());
+    EXPECT_EQ(copies[1].width(), 21);
+    for (Control& copy : copies)
+        QTest::mouseClick(copy.widget(), Qt::LeftButton);
+    EXPECT_EQ(window->keysClicked, (std::vector<Text>{"A", "b", "1"}));
+}
+
+TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
+    auto* window = loadWindow<ProbeWindow>();
+    Control names = window->control("姓名框");
+    names.setText("typed");
+    names.comboAddItem(gbk("张三"), 7);
+    EXPECT_EQ(names.text(), Text("typed"));
+    EXPECT_EQ(names.comboItemText(0), gbk("张三"));
+    EXPECT_EQ(names.comboItemData(0), 7);
+    EXPECT_EQ(names.comboItemText(3), Text());
+    names.setSelection(0);
+    EXPECT_EQ(names.text(), gbk("张三"));
+    names.comboClear();
+    names.setSelection(0);
+    EXPECT_EQ(names.comboCount(), 0);
+    EXPECT_EQ(names.comboItemText(names.selection()), Text());
+}
+
+TEST_F(WindowLayerTest, TimersTickUntilStopped) {
+    auto* window = loadWindow<ProbeWindow>();
+    Control timer = window->control("时钟1");
+    timer.setInterval(5);
+    EXPECT_EQ(timer.interval(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks >= 3; }, 2000));
+    timer.setInterval(0);
+    EXPECT_EQ(timer.interval(), 0);
+}
+
+TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->widget()->close();
+    EXPECT_TRUE(windowExists<ProbeWindow>());
+    window->allowClose = true;
+    window->widget()->close();
+    EXPECT_FALSE(windowExists<ProbeWindow>());
+}
+
+TEST_F(WindowLayerTest, AHandlerOutlivesItsDestroyedWindow) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->destroySelfOnAsk = true;
+    const Control button = window->control("按钮1");
+    window->control("按钮1").click();
+    EXPECT_FALSE(windowExists<ProbeWindow>());
+    EXPECT_FALSE(button.exists());
+    EXPECT_EQ(button.text(), Text()); // reading a gone control is harmless
+    settle();
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
+}
+
+TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) {
+    auto* owner = loadWindow<ProbeWindow>();
+    auto* owned = WindowManager::instance().load<ProbeWindow>(owner, false);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 2);
+    destroyWindow(owner);
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
+
+    QTimer::singleShot(20, [] {
+        if (auto* modal = findWindow<ProbeWindow>()) {
+            modal->allowClose = true;
+            modal->widget()->close();
+        }
+    });
+    EXPECT_EQ(loadWindow<ProbeWindow>(nullptr, true), nullptr); // returned after it was closed
+}
+
+TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->setLeft(120);
+    window->setTop(0);
+    window->setHeight(402);
+    EXPECT_EQ(window->left(), 120);
+    EXPECT_EQ(window->top(), 0);
+    EXPECT_EQ(window->height(), 402);
+    EXPECT_EQ(window->moves, 2);
+    EXPECT_EQ(window->resizes, 1);
+}
+
+} // namespace
+} // namespace velmora::platform

@@ -1,0 +1,54 @@
+#include "tests/support/RecordingDesktop.h"
+
+namespace velmora::testing {
+
+RecordingDesktop::RecordingDesktop() {
+    platform::installSystemDesktop(this);
+    platform::installUserDialogs(this);
+}
+
+RecordingDesktop::~RecordingDesktop() {
+    platform::installSystemDesktop(nullptr);
+    platform::installUserDialogs(nullptr);
+}
+
+void RecordingDesktop::answerMessageBoxes(std::initializer_list<MessageAnswer> answers) {
+    m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+}
+
+bool RecordingDesktop::runProgram(const Text& commandLine) {
+    programStarts.push_back(commandLine);
+    return programStartSucceeds;
+}
+
+bool RecordingDesktop::openInBrowser(const Text& address) {
+    browserOpens.push_back(address);
+    return true;
+}
+
+void RecordingDesktop::exitProcess(int code) {
+    exits.push_back(code);
+}
+
+MessageAnswer RecordingDesktop::messageBox(const MessageBoxRequest& request) {
+    messageBoxes.push_back(request);
+    if (!m_answers.empty()) {
+        const MessageAnswer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    switch (request.buttons) {
+    case platform::MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case platform::MessageButtons::YesNo:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+void RecordingDesktop::popupNotice(const NoticeRequest& request) {
+    notices.push_back(request);
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,35 @@
+#include "tests/support/WindowTest.h"
+
+#include "app/ProcessCleanUp.h"
+#include "platform/files/Paths.h"
+#include "platform/ui/WindowManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace velmora::testing {
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    platform::setProgramFolder(Text::fromUtf8(folder.path().toStdString()));
+    platform::WindowManager::instance().setQuitWhenLastWindowGone(false);
+    app::resetProcessState();
+}
+
+void WindowTest::TearDown() {
+    platform::WindowManager::instance().destroyAll();
+    settle();
+    app::resetProcessState();
+    platform::setProgramFolder({});
+}
+
+Text WindowTest::programPath(const char* fileName) const {
+    return Text::fromUtf8(folder.path().toStdString()) + "\\" + Text::fromUtf8(fileName);
+}
+
+void WindowTest::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tests/support/RecordingDesktop.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+
+// A window test: the real windows on the offscreen platform, a program folder of its own, the recording desktop,
+// and fresh process state. Whatever windows are left are destroyed afterwards.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the program folder, joined the way the program joins it.
+    Text programPath(const char* fileName) const;
+    // Lets queued and deferred work run.
+    static void settle();
+
+    QTemporaryDir folder;
+    RecordingDesktop desktop;
+};
+
+// A GBK text from a UTF-8 literal.
+inline Text gbk(const char* utf8) {
+    return Text::fromUtf8(utf8);
+}
+
+} // namespace velmora::testing
