@@ -2,6 +2,7 @@
 
 #include "app/MemberState.h"
 #include "app/WorkerHandoff.h"
+#include "login/SoftKeyboardState.h"
 
 namespace velmora::app {
 
@@ -14,6 +15,7 @@ void resetProcessState() {
     handoff.requestUrl = {};
     handoff.lastReply = {};
     handoff.countReply = {};
+    login::softKeyboardState() = {};
 }
 
 } // namespace velmora::app

@@ -1,24 +1,300 @@
 #include "login/LoginWindow.h"
 
+#include "account/ApplyNumberWindow.h"
+#include "account/PasswordProtectWindow.h"
+#include "account/RecoverPasswordWindow.h"
+#include "app/MemberState.h"
+#include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
+#include "login/ColorScheme.h"
+#include "login/LoginRecordFile.h"
+#include "login/SoftKeyboardWindow.h"
+#include "platform/db/Database.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Resources.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
 
 namespace velmora::login {
 namespace {
 
-constexpr platform::Color kLoginWindowBack = 0x00fff6eb;
+using namespace platform;
+using namespace LoginControls;
+namespace Records = LoginRecordFile;
 
-platform::WindowDesign loginWindowDesign() {
+constexpr Color kWindowBack = 0x00fff6eb;
+constexpr Color kPanelFill = 0x00fffbf7;
+constexpr Color kPanelLine = 0x00c6a487;
+constexpr Color kActiveTabText = 0;
+constexpr Color kInactiveTabText = 0x606060;
+constexpr int kCollapsedHeight = 251;
+
+constexpr ControlDesign kControls[] = {
+    {.name = kBanner, .kind = ControlKind::PictureBox, .place = {0, 0, 353, 50}},
+    {.name = kNumberTab, .kind = ControlKind::Label, .place = {7, 54, 50, 19}, .caption = "Velmora号"},
+    {.name = kNicknameTab, .kind = ControlKind::Label, .place = {54, 53, 58, 20}, .caption = "用户昵称"},
+    {.name = kEmailTab, .kind = ControlKind::Label, .place = {112, 53, 58, 20}, .caption = "电子邮箱"},
+    {.name = kTabControl, .kind = ControlKind::TabControl, .place = {8, 72, 336, 112}, .items = "\n\n"},
+    {.name = kPanel, .kind = ControlKind::Shape, .parent = kTabControl, .page = 0, .place = {0, 0, 336, 112},
+     .fill = kPanelFill, .line = kPanelLine},
+    {.name = kNameCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 12, 56, 16}},
+    {.name = kNameBox, .kind = ControlKind::EditableCombo, .parent = kPanel, .place = {96, 10, 159, 20}},
+    {.name = kPasswordCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 40, 56, 16}},
+    {.name = kPasswordBox, .kind = ControlKind::PasswordEdit, .parent = kPanel, .place = {96, 37, 159, 20}},
+    {.name = kModeCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 68, 56, 16},
+     .caption = "登陆方式："},
+    {.name = kModeList, .kind = ControlKind::DropDownList, .parent = kPanel, .place = {96, 65, 159, 20},
+     .enabled = false, .items = "登陆本地\n登陆网络"},
+    {.name = kRememberPasswordBox, .kind = ControlKind::CheckBox, .parent = kPanel, .place = {96, 92, 14, 14},
+     .back = kPanelFill},
+    {.name = kRememberPasswordLabel, .kind = ControlKind::Label, .parent = kPanel, .place = {111, 90, 52, 16},
+     .caption = "记住密码"},
+    {.name = kVerifyUserBox, .kind = ControlKind::CheckBox, .parent = kPanel, .place = {165, 92, 14, 14},
+     .back = kPanelFill},
+    {.name = kVerifyUserLabel, .kind = ControlKind::Label, .parent = kPanel, .place = {179, 90, 76, 16},
+     .caption = "同时验证用户"},
+    {.name = kClearRecordsButton, .kind = ControlKind::SkinnedButton, .parent = kPanel, .place = {264, 10, 68, 22},
+     .caption = "清除记录"},
+    {.name = kSoftKeyboardButton, .kind = ControlKind::SkinnedButton, .parent = kPanel, .place = {264, 37, 68, 22},
+     .caption = "软键盘"},
+    {.name = kForgotPasswordButton, .kind = ControlKind::SkinnedButton, .parent = kPanel,
+     .place = {264, 63, 68, 22}, .caption = "忘记密码"},
+    {.name = kPasswordProtectLink, .kind = ControlKind::HyperlinkLabel, .parent = kPanel,
+     .place = {261, 89, 72, 16}, .caption = "申请密码保护"},
+    {.name = kSitesButton, .kind = ControlKind::SkinnedButton, .place = {8, 192, 68, 22}, .caption = "显示站点"},
+    {.name = kLoginButton, .kind = ControlKind::SkinnedButton, .place = {127, 192, 68, 22}, .caption = "登陆"},
+    {.name = kCancelButton, .kind = ControlKind::SkinnedButton, .place = {203, 192, 68, 22}, .caption = "取消"},
+    {.name = kRegisterButton, .kind = ControlKind::SkinnedButton, .place = {279, 192, 68, 22}, .caption = "注册用户"},
+    {.name = kSiteList, .kind = ControlKind::ListView, .place = {8, 229, 334, 128},
+     .items = "站点|160\n允许登陆数|75\n当前登陆数|75",
+     .rows = "上海资料站|20|\n大连资料站|20|\n广东资料站|30|\n内蒙古资料站|40|\n吉林资料站|0|\n天津资料站|20|\n"
+             "河南资料站|30|\n厦门资料站|10|"},
+};
+
+WindowDesign design() {
     const app::WindowEntry& entry = app::windowEntry(app::WindowId::Login);
-    platform::WindowDesign design;
-    design.caption = entry.caption;
-    design.width = entry.width;
-    design.height = entry.height;
-    design.back = kLoginWindowBack;
-    return design;
+    return {.caption = entry.caption,
+            .width = entry.width,
+            .height = entry.height,
+            .left = app::kWindowDesignLeft,
+            .top = app::kWindowDesignTop,
+            .back = kWindowBack,
+            .controls = kControls};
+}
+
+// The four faces of the type tabs.
+enum class TabFace { FirstActive, FirstInactive, OtherActive, OtherInactive };
+
+Bytes tabFace(TabFace face) {
+    switch (face) {
+    case TabFace::FirstActive:
+        return resourceBytes("tab1-active.jpg");
+    case TabFace::FirstInactive:
+        return resourceBytes("tab1-inactive.jpg");
+    case TabFace::OtherActive:
+        return resourceBytes("tab-active.jpg");
+    case TabFace::OtherInactive:
+        return resourceBytes("tab-inactive.jpg");
+    }
+    return {};
+}
+
+// The rows of the tab look: what each tab shows while `activeType` is chosen.
+struct TabLook {
+    TabFace face;
+    Color textColor;
+    int width; // 0: unchanged
+};
+
+TabLook tabLook(int tab, int activeType) {
+    const bool active = tab == activeType;
+    if (tab == 1)
+        return {active ? TabFace::FirstActive : TabFace::FirstInactive, active ? kActiveTabText : kInactiveTabText, 0};
+    const int activeWidth = tab == 2 ? 65 : 64;
+    return {active ? TabFace::OtherActive : TabFace::OtherInactive, active ? kActiveTabText : kInactiveTabText,
+            active ? activeWidth : 58};
+}
+
+bool recordTypeMatches(const FieldValue& type) {
+    return numbersEqual(fieldNumber(type), app::memberState().loginType);
 }
 
 } // namespace
 
-LoginWindow::LoginWindow() : Window(loginWindowDesign()) {}
+LoginWindow::LoginWindow() : Window(design()) {
+    control(kBanner).setPicture(resourceBytes("banner.jpg"));
+    on("", Event::Created, &LoginWindow::onLoginWindowCreated);
+    on("", Event::Moved, &LoginWindow::onLoginWindowMoved);
+    on(kNumberTab, Event::PointerPressed, &LoginWindow::onLoginNumberTabClicked);
+    on(kNicknameTab, Event::PointerPressed, &LoginWindow::onLoginNicknameTabClicked);
+    on(kEmailTab, Event::PointerPressed, &LoginWindow::onLoginEmailTabClicked);
+    on(kNameBox, Event::SelectionChanged, &LoginWindow::onLoginNameSelected);
+    on(kClearRecordsButton, Event::Clicked, &LoginWindow::onLoginClearRecordsClicked);
+    on(kSitesButton, Event::Clicked, &LoginWindow::onLoginShowSitesClicked);
+    on(kRememberPasswordBox, Event::Clicked, &LoginWindow::onLoginSavePasswordClicked);
+    on(kLoginButton, Event::Clicked, &LoginWindow::onLoginButtonClicked);
+    on(kCancelButton, Event::Clicked, &LoginWindow::onLoginCancelClicked);
+    on(kRegisterButton, Event::Clicked, &LoginWindow::onLoginRegisterClicked);
+    on(kForgotPasswordButton, Event::Clicked, &LoginWindow::onLoginForgotPasswordClicked);
+    on(kPasswordProtectLink, Event::PointerPressed, &LoginWindow::onLoginPasswordProtectClicked);
+    on(kSoftKeyboardButton, Event::Clicked, &LoginWindow::onLoginSoftKeyboardClicked);
+}
+
+void LoginWindow::onLoginWindowCreated() {
+    app::memberState().serverBase = app::serviceSiteAddress();
+    const Control panel = control(kPanel);
+    ColorScheme::write(backColor(), panel.fillColor(), panel.lineColor());
+    onLoginNumberTabClicked();
+}
+
+void LoginWindow::showTabLook(int activeType) {
+    const char* tabs[] = {kNumberTab, kNicknameTab, kEmailTab};
+    for (int tab = 1; tab <= 3; ++tab) {
+        Control label = control(tabs[tab - 1]);
+        const TabLook look = tabLook(tab, activeType);
+        if (look.width > 0)
+            label.setWidth(look.width);
+        label.setPicture(tabFace(look.face));
+        label.setTextColor(look.textColor);
+    }
+}
+
+void LoginWindow::onLoginNumberTabClicked() {
+    showTabLook(1);
+    selectLoginType(1);
+}
+
+void LoginWindow::onLoginNicknameTabClicked() {
+    showTabLook(2);
+    selectLoginType(2);
+}
+
+void LoginWindow::onLoginEmailTabClicked() {
+    showTabLook(3);
+    selectLoginType(3);
+}
+
+void LoginWindow::selectLoginType(int type) {
+    static const Text* const nameCaptions[] = {&"Velmora号码："_gbk, &"用户昵称："_gbk, &"邮箱地址"_gbk};
+    static const Text* const passwordCaptions[] = {&"Velmora密码："_gbk, &"用户密码："_gbk, &"邮箱密码"_gbk};
+    control(kNameCaption).setText(*nameCaptions[type - 1]);
+    control(kPasswordCaption).setText(*passwordCaptions[type - 1]);
+
+    Records::createIfMissing();
+    dbCloseAll();
+    deleteFile(Records::sortedCopyPath());
+    Control names = control(kNameBox);
+    names.comboClear();
+    // A damaged or foreign record file stays as it is; the list then stays empty.
+    if (dbOpen(Records::path(), Records::alias(), Records::password())) {
+        dbSelect(Records::alias());
+        dbFirst();
+        if (dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false) &&
+            dbOpen(Records::sortedCopyPath(), Records::sortedCopyAlias(), Records::password())) {
+            dbSelect(Records::sortedCopyAlias());
+            dbFirst();
+            const int count = dbRecordCount();
+            for (int i = 0; i < count; ++i) {
+                const FieldValue recordType = dbFieldOf(Records::typeField(), Records::sortedCopyAlias());
+                if (numbersEqual(fieldNumber(recordType), type))
+                    names.comboAddItem(fieldText(dbFieldOf(Records::nameField(), Records::sortedCopyAlias())),
+                                       dbRecordNumber());
+                dbNext();
+            }
+            dbClose(Records::sortedCopyAlias());
+        }
+    }
+    app::memberState().loginType = type;
+    names.setSelection(0);
+    onLoginNameSelected();
+}
+
+void LoginWindow::onLoginNameSelected() {
+    const bool opened = Records::openAsCurrent();
+    Control passwordBox = control(kPasswordBox);
+    Control rememberBox = control(kRememberPasswordBox);
+    Control verifyBox = control(kVerifyUserBox);
+    passwordBox.setText({});
+    rememberBox.setChecked(false);
+    verifyBox.setChecked(false);
+    Control names = control(kNameBox);
+    names.setText(names.comboItemText(names.selection()));
+    if (!opened)
+        return;
+
+    const Text typedName = names.text();
+    const auto savedLoginMatches = [&typedName] {
+        return recordTypeMatches(dbFieldOf(Records::typeField(), Records::alias())) &&
+               fieldText(dbFieldOf(Records::nameField(), Records::alias())) == typedName;
+    };
+    if (!dbFindFirst(savedLoginMatches))
+        return;
+    if (fieldBool(dbFieldOf(Records::rememberField(), Records::alias()))) {
+        rememberBox.setChecked(true);
+        passwordBox.setText(fieldText(dbFieldOf(Records::passwordField(), Records::alias())));
+    }
+    if (fieldBool(dbFieldOf(Records::verifyUserField(), Records::alias())))
+        verifyBox.setChecked(true);
+}
+
+void LoginWindow::onLoginClearRecordsClicked() {
+    if (messageBox("是否要清除以前的用户登陆信息？"_gbk, MessageIcon::Question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
+        return;
+    control(kNameBox).comboClear();
+    if (!Records::openAsCurrent())
+        return;
+    const auto loginTypeMatches = [] { return recordTypeMatches(dbField(Records::typeField())); };
+    dbDeleteMatching(loginTypeMatches);
+    dbPurge();
+}
+
+void LoginWindow::onLoginShowSitesClicked() {
+    Control sitesButton = control(kSitesButton);
+    if (height() > kCollapsedHeight) {
+        setHeight(kCollapsedHeight);
+        sitesButton.setText("显示站点"_gbk);
+        return;
+    }
+    const Control siteList = control(kSiteList);
+    setHeight(siteList.top() + siteList.height() + 45);
+    sitesButton.setText("隐藏站点"_gbk);
+}
+
+void LoginWindow::onLoginSavePasswordClicked() {
+    control(kRememberPasswordBox).setBackColor(control(kPanel).fillColor());
+}
+
+void LoginWindow::onLoginCancelClicked() {
+    destroyWindow(this);
+}
+
+void LoginWindow::onLoginRegisterClicked() {
+    WindowManager::instance().load<account::ApplyNumberWindow>(this, true);
+}
+
+void LoginWindow::onLoginForgotPasswordClicked() {
+    WindowManager::instance().load<account::RecoverPasswordWindow>(this, true);
+}
+
+void LoginWindow::onLoginPasswordProtectClicked() {
+    WindowManager::instance().load<account::PasswordProtectWindow>(this, true);
+}
+
+void LoginWindow::onLoginSoftKeyboardClicked() {
+    if (auto* keyboard = findWindow<SoftKeyboardWindow>()) {
+        destroyWindow(keyboard);
+        return;
+    }
+    WindowManager::instance().load<SoftKeyboardWindow>(this, false);
+}
+
+void LoginWindow::onLoginWindowMoved() {
+    if (auto* keyboard = findWindow<SoftKeyboardWindow>())
+        keyboard->followLoginWindow(*this);
+}
+
+void LoginWindow::onLoginButtonClicked() {}
 
 } // namespace velmora::login

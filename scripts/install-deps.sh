@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libgtest-dev)
 if [ "${1:-build}" = run ]; then
-    packages+=(xvfb xauth fonts-wqy-zenhei)
+    packages+=(xvfb xauth fonts-wqy-zenhei openbox)
 fi
 
 missing=()

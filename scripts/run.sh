@@ -20,6 +20,7 @@ if [ -z "${DISPLAY:-}" ]; then
     Xvfb :99 -screen 0 1280x800x24 -nolisten tcp &
     export DISPLAY=:99
     sleep 1
+    openbox >/dev/null 2>&1 &
 fi
 
 build-run/velmora

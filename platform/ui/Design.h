@@ -75,6 +75,9 @@ struct WindowDesign {
     Color back = kNoColor;
     std::span<const ControlDesign> controls;
     std::span<const MenuDesign> menus;
+    // The frame the outer size includes: a normal caption bar, or a thin one for a tool window.
+    int captionHeight = 26;
+    int frameBorder = 3;
 };
 
 } // namespace velmora::platform

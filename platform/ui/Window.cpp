@@ -19,6 +19,8 @@ Window::Window(const WindowDesign& design) {
     m_widget->setWindowTitle(utf8ToQString(design.caption));
     m_client = new QWidget(m_widget);
     buildMenus(design);
+    m_captionHeight = design.captionHeight;
+    m_frameBorder = design.frameBorder;
     m_outerWidth = design.width;
     m_outerHeight = design.height;
     applyOuterSize(design.width, design.height);
@@ -93,8 +95,8 @@ int Window::menuBarHeight() const {
 
 void Window::applyOuterSize(int width, int height) {
     const int menu = menuBarHeight();
-    const int clientWidth = std::max(0, width - 2 * kFrameBorder);
-    const int clientHeight = std::max(0, height - kCaptionHeight - 2 * kFrameBorder);
+    const int clientWidth = std::max(0, width - 2 * m_frameBorder);
+    const int clientHeight = std::max(0, height - m_captionHeight - 2 * m_frameBorder);
     m_widget->resize(clientWidth, clientHeight);
     m_client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
 }

@@ -74,10 +74,6 @@ public:
     // A close request from the user; false when the handler kept the window.
     bool requestClose();
 
-    // The frame the design's outer sizes include.
-    static constexpr int kFrameBorder = 3;
-    static constexpr int kCaptionHeight = 26;
-
 protected:
     template <class W> void on(std::string_view controlName, Event event, void (W::*handler)()) {
         W* self = static_cast<W*>(this);
@@ -115,6 +111,8 @@ private:
     Color m_back = kNoColor;
     int m_outerWidth = 0;
     int m_outerHeight = 0;
+    int m_captionHeight = 0;
+    int m_frameBorder = 0;
 
     // Kept by the WindowManager.
     Window* m_owner = nullptr;

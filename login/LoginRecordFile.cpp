@@ -1,0 +1,87 @@
+#include "login/LoginRecordFile.h"
+
+#include "platform/db/Database.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
+
+namespace velmora::login::LoginRecordFile {
+
+using namespace platform;
+
+namespace {
+// Wide enough that any name or password a member types is kept whole.
+constexpr int kTextWidth = 255;
+} // namespace
+
+Text path() {
+    return programFolder() + "\\sys_vlm.xdb";
+}
+
+Text sortedCopyPath() {
+    return programFolder() + "\\sys_temp.xdb";
+}
+
+const Text& alias() {
+    static const Text name("sys");
+    return name;
+}
+
+const Text& sortedCopyAlias() {
+    static const Text name("sys_temp");
+    return name;
+}
+
+const Text& password() {
+    static const Text secret("618094");
+    return secret;
+}
+
+const Text& typeField() {
+    return "类型"_gbk;
+}
+
+const Text& nameField() {
+    return "名称"_gbk;
+}
+
+const Text& passwordField() {
+    return "密码"_gbk;
+}
+
+const Text& rememberField() {
+    return "记住密码"_gbk;
+}
+
+const Text& verifyUserField() {
+    return "验证用户"_gbk;
+}
+
+const Text& lastLoginField() {
+    return "最后登陆时间"_gbk;
+}
+
+Bytes templateBytes() {
+    return createDatabaseImage({{typeField(), FieldKind::Number, 0},
+                                {nameField(), FieldKind::Text, kTextWidth},
+                                {passwordField(), FieldKind::Text, kTextWidth},
+                                {rememberField(), FieldKind::Bool, 0},
+                                {verifyUserField(), FieldKind::Bool, 0},
+                                {lastLoginField(), FieldKind::DateTime, 0}},
+                               password());
+}
+
+void createIfMissing() {
+    if (!fileExists(path()))
+        writeFileBytes(path(), templateBytes(), FileAccess::OwnerOnly);
+}
+
+bool openAsCurrent() {
+    dbCloseAll();
+    if (!dbOpen(path(), alias(), password()))
+        return false;
+    dbSelect(alias());
+    dbFirst();
+    return true;
+}
+
+} // namespace velmora::login::LoginRecordFile

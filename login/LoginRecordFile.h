@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/text/Text.h"
+
+namespace velmora::login {
+
+using platform::Text;
+
+// The remembered logins, sys_vlm.xdb beside the program (one record per login type and name), and its copy sorted
+// on the last login, sys_temp.xdb, rebuilt whenever a login type is chosen. Both are protected by one password.
+namespace LoginRecordFile {
+
+Text path();
+Text sortedCopyPath();
+const Text& alias();
+const Text& sortedCopyAlias();
+const Text& password();
+
+// The fields of a record.
+const Text& typeField();          // number: login type 1, 2 or 3
+const Text& nameField();          // text: the login name as typed
+const Text& passwordField();      // text
+const Text& rememberField();      // bool: fill the password back in
+const Text& verifyUserField();    // bool
+const Text& lastLoginField();     // date-time
+
+// An empty record file with the six fields.
+platform::Bytes templateBytes();
+// Writes the empty file when there is none.
+void createIfMissing();
+// Closes every open database and opens the record file as the current one, on its first record.
+bool openAsCurrent();
+
+} // namespace LoginRecordFile
+} // namespace velmora::login

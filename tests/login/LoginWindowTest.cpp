@@ -1,0 +1,168 @@
+#include "app/MemberState.h"
+#include "app/SiteAddresses.h"
+#include "login/LoginWindow.h"
+#include "platform/files/IniFile.h"
+#include "platform/ui/WindowManager.h"
+#include "tests/login/LoginRecordFixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velmora::login {
+namespace {
+
+using namespace platform;
+using namespace LoginControls;
+using testing::gbk;
+using testing::RememberedLogin;
+
+class LoginWindowTest : public testing::WindowTest {
+protected:
+    LoginWindow* open() {
+        auto* window = loadWindow<LoginWindow>();
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    static std::vector<Text> listedNames(const LoginWindow& window) {
+        std::vector<Text> names;
+        const Control box = window.control(kNameBox);
+        for (int i = 0; i < box.comboCount(); ++i)
+            names.push_back(box.comboItemText(i));
+        return names;
+    }
+    static void pressTab(LoginWindow& window, const char* tab) {
+        QTest::mouseClick(window.control(tab).widget(), Qt::LeftButton);
+    }
+
+    const std::vector<RememberedLogin> logins = {
+        {1, "10001", "pw-old", true, false, 45000.5},
+        {2, gbk("张三"), "secret", false, true, 45001.0},
+        {1, "10002", "pw-new", true, true, 45002.25},
+        {3, "a@b.cn", "mail", true, false, 45003.0},
+        {1, "10003", "never", false, false, 44000.0},
+        {2, gbk("李四"), "lisi", true, false, 45010.0},
+    };
+};
+
+TEST_F(LoginWindowTest, FirstRunCreatesTheRecordFileAndStartsEmpty) {
+    ASSERT_FALSE(fileExists(LoginRecordFile::path()));
+    LoginWindow* window = open();
+    EXPECT_TRUE(fileExists(LoginRecordFile::path()));
+    EXPECT_TRUE(fileExists(LoginRecordFile::sortedCopyPath()));
+    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    EXPECT_EQ(window->control(kNameBox).text(), Text());
+    EXPECT_EQ(window->control(kPasswordBox).text(), Text());
+    EXPECT_FALSE(window->control(kRememberPasswordBox).checked());
+    EXPECT_FALSE(window->control(kVerifyUserBox).checked());
+    EXPECT_EQ(app::memberState().loginType, 1);
+    EXPECT_EQ(app::memberState().serverBase, app::serviceSiteAddress());
+    EXPECT_EQ(window->control(kNameCaption).text(), gbk("Velmora号码："));
+    EXPECT_EQ(window->caption(), gbk("Velmora用户登陆"));
+}
+
+TEST_F(LoginWindowTest, EachTabListsItsTypeLatestFirstAndFillsTheRememberedState) {
+    writeRememberedLogins(logins);
+    LoginWindow* window = open();
+    EXPECT_EQ(listedNames(*window), (std::vector<Text>{"10002", "10001", "10003"}));
+    // The latest login of type 1 remembers its password and the verify box.
+    EXPECT_EQ(window->control(kNameBox).text(), Text("10002"));
+    EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new"));
+    EXPECT_TRUE(window->control(kRememberPasswordBox).checked());
+    EXPECT_TRUE(window->control(kVerifyUserBox).checked());
+
+    pressTab(*window, kNicknameTab);
+    EXPECT_EQ(app::memberState().loginType, 2);
+    EXPECT_EQ(listedNames(*window), (std::vector<Text>{gbk("李四"), gbk("张三")}));
+    EXPECT_EQ(window->control(kPasswordCaption).text(), gbk("用户密码："));
+    EXPECT_EQ(window->control(kNicknameTab).width(), 65);
+    EXPECT_EQ(window->control(kNicknameTab).textColor(), 0u);
+    EXPECT_EQ(window->control(kNumberTab).textColor(), 0x606060u);
+
+    // 张三 keeps a password but does not remember it: only the name and the verify box come back.
+    Control names = window->control(kNameBox);
+    names.setSelection(1);
+    window->raiseEvent(kNameBox, Event::SelectionChanged);
+    EXPECT_EQ(names.text(), gbk("张三"));
+    EXPECT_EQ(window->control(kPasswordBox).text(), Text());
+    EXPECT_FALSE(window->control(kRememberPasswordBox).checked());
+    EXPECT_TRUE(window->control(kVerifyUserBox).checked());
+
+    pressTab(*window, kEmailTab);
+    EXPECT_EQ(listedNames(*window), (std::vector<Text>{"a@b.cn"}));
+    EXPECT_EQ(window->control(kEmailTab).width(), 64);
+    EXPECT_EQ(window->control(kNicknameTab).width(), 58);
+    EXPECT_EQ(window->control(kPasswordCaption).text(), gbk("邮箱密码"));
+}
+
+TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
+    writeRememberedLogins(logins);
+    LoginWindow* window = open();
+    desktop.answerMessageBoxes({MessageAnswer::No});
+    window->control(kClearRecordsButton).click();
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("是否要清除以前的用户登陆信息？"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Question);
+    EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+    EXPECT_EQ(readRememberedLogins().size(), 6u);
+
+    window = findWindow<LoginWindow>();
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    window->control(kClearRecordsButton).click();
+    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new")); // the boxes keep what they show
+    EXPECT_TRUE(window->control(kRememberPasswordBox).checked());
+    const auto left = readRememberedLogins();
+    ASSERT_EQ(left.size(), 3u);
+    for (const auto& [type, name] : left)
+        EXPECT_NE(type, 1) << name.toUtf8();
+}
+
+TEST_F(LoginWindowTest, ADamagedRecordFileStaysAndTheListStaysEmpty) {
+    const Bytes damaged = "XQDE this is not a database";
+    ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), damaged));
+    LoginWindow* window = open();
+    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    pressTab(*window, kNicknameTab);
+    EXPECT_EQ(readFileBytes(LoginRecordFile::path()), damaged);
+}
+
+TEST_F(LoginWindowTest, TheSiteListToggles) {
+    LoginWindow* window = open();
+    EXPECT_EQ(window->height(), 248);
+    const struct {
+        int height;
+        const char* caption;
+    } steps[] = {{402, "隐藏站点"}, {251, "显示站点"}, {402, "隐藏站点"}};
+    for (const auto& step : steps) {
+        window->control(kSitesButton).click();
+        EXPECT_EQ(window->height(), step.height);
+        EXPECT_EQ(window->control(kSitesButton).text(), gbk(step.caption));
+    }
+    EXPECT_EQ(window->control(kSiteList).selection(), -1);
+}
+
+TEST_F(LoginWindowTest, EveryStartWritesTheDesignColours) {
+    const Text ini = programPath("color.ini");
+    for (const char* before : {"", "[face]\r\nbg=1\r\nfg=x\r\n"}) {
+        if (*before)
+            ASSERT_TRUE(writeFileBytes(ini, before));
+        else
+            deleteFile(ini);
+        LoginWindow* window = open();
+        EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("16774891"));
+        EXPECT_EQ(iniReadText(ini, "face", "fg"), Text("16776183"));
+        EXPECT_EQ(iniReadText(ini, "face", "ln"), Text("13018247"));
+        destroyWindow(window);
+    }
+}
+
+TEST_F(LoginWindowTest, CancelEndsTheProgramsOnlyWindow) {
+    LoginWindow* window = open();
+    window->control(kCancelButton).click();
+    EXPECT_FALSE(windowExists<LoginWindow>());
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
+}
+
+} // namespace
+} // namespace velmora::login
