@@ -1,10 +1,15 @@
 #include "platform/ui/Control.h"
 
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/AdvancedTabControl.h"
 #include "platform/ui/controls/ComboControl.h"
 #include "platform/ui/controls/EditControl.h"
+#include "platform/ui/controls/HyperlinkControl.h"
 #include "platform/ui/controls/MultiLineEditControl.h"
+#include "platform/ui/controls/RollMenuControl.h"
+#include "platform/ui/controls/StatusBarControl.h"
 #include "platform/ui/controls/TimerControl.h"
+#include "platform/ui/controls/ToolBarControl.h"
 
 namespace velmora::platform {
 
@@ -203,6 +208,71 @@ int Control::comboItemData(int index) const {
 int Control::comboCount() const {
     const auto* combo = as<ComboControl>();
     return combo ? combo->count() : 0;
+}
+
+void Control::rollMenuRemoveItems(int group) {
+    if (auto* menu = as<RollMenuControl>())
+        menu->removeItems(group);
+}
+
+void Control::rollMenuAddItem(const Text& caption, int group, int picture, int enabled, int value) {
+    if (auto* menu = as<RollMenuControl>())
+        menu->addItem(caption, group, picture, enabled, value);
+}
+
+int Control::rollMenuClickedItem() const {
+    const auto* menu = as<RollMenuControl>();
+    return menu ? menu->clickedItem() : -1;
+}
+
+int Control::rollMenuItemValue(int index) const {
+    const auto* menu = as<RollMenuControl>();
+    return menu ? menu->itemValue(index) : 0;
+}
+
+Text Control::rollMenuItemCaption(int index) const {
+    const auto* menu = as<RollMenuControl>();
+    return menu ? menu->itemCaption(index) : Text();
+}
+
+int Control::rollMenuItemCount() const {
+    const auto* menu = as<RollMenuControl>();
+    return menu ? menu->itemCount() : 0;
+}
+
+bool Control::tabHeadersShown() const {
+    const auto* tabs = as<AdvancedTabControl>();
+    return tabs && tabs->headersShown();
+}
+
+void Control::setTabHeadersShown(bool shown) {
+    if (auto* tabs = as<AdvancedTabControl>())
+        tabs->setHeadersShown(shown);
+}
+
+Text Control::statusBarPartText(int part) const {
+    const auto* bar = as<StatusBarControl>();
+    return bar ? bar->partText(part) : Text();
+}
+
+void Control::setStatusBarPartText(int part, const Text& text) {
+    if (auto* bar = as<StatusBarControl>())
+        bar->setPartText(part, text);
+}
+
+Text Control::toolBarButtonTip(int position) const {
+    const auto* bar = as<ToolBarControl>();
+    return bar ? bar->buttonTip(position) : Text();
+}
+
+Text Control::linkAddress() const {
+    const auto* link = as<HyperlinkControl>();
+    return link ? link->address() : Text();
+}
+
+void Control::setLinkAddress(const Text& address) {
+    if (auto* link = as<HyperlinkControl>())
+        link->setAddress(address);
 }
 
 void Control::click() {

@@ -14,7 +14,8 @@ namespace velmora::platform {
 class Control {
 public:
     Control() = default;
-    explicit Control(QWidget* widget) : m_widget(widget) {}
+    explicit Control(QWidget* widget)
+        : m_widget(widget) {}
 
     bool exists() const;
     QWidget* widget() const { return exists() ? m_widget.data() : nullptr; }
@@ -69,6 +70,31 @@ public:
     Text comboItemText(int index) const;
     int comboItemData(int index) const;
     int comboCount() const;
+
+    // Roll-up menus: items numbered from 0 across the menu.
+    // -1 removes every item.
+    void rollMenuRemoveItems(int group);
+    void rollMenuAddItem(const Text& caption, int group, int picture, int enabled, int value);
+    // The item the user clicked last; -1 for none.
+    int rollMenuClickedItem() const;
+    int rollMenuItemValue(int index) const;
+    Text rollMenuItemCaption(int index) const;
+    int rollMenuItemCount() const;
+
+    // Advanced tabs: the row of page headers.
+    bool tabHeadersShown() const;
+    void setTabHeadersShown(bool shown);
+
+    // Status bars: parts numbered from 0.
+    Text statusBarPartText(int part) const;
+    void setStatusBarPartText(int part, const Text& text);
+
+    // Toolbars: the tool-tip of the button at a position (separators counted); empty for a separator.
+    Text toolBarButtonTip(int position) const;
+
+    // Hyperlinks: the address the link opens.
+    Text linkAddress() const;
+    void setLinkAddress(const Text& address);
 
     // What a user's click does: the same events, through the same handlers.
     void click();

@@ -1,6 +1,7 @@
 #include "platform/ui/ControlFactory.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/controls/AdvancedTabControl.h"
 #include "platform/ui/controls/ButtonControl.h"
 #include "platform/ui/controls/CheckBoxControl.h"
 #include "platform/ui/controls/ComboControl.h"
@@ -9,13 +10,18 @@
 #include "platform/ui/controls/HyperlinkControl.h"
 #include "platform/ui/controls/LabelControl.h"
 #include "platform/ui/controls/ListViewControl.h"
+#include "platform/ui/controls/MenuSkinControl.h"
 #include "platform/ui/controls/MultiLineEditControl.h"
 #include "platform/ui/controls/PictureBoxControl.h"
 #include "platform/ui/controls/RadioButtonControl.h"
+#include "platform/ui/controls/RollMenuControl.h"
 #include "platform/ui/controls/ShapeControl.h"
 #include "platform/ui/controls/SkinnedButtonControl.h"
+#include "platform/ui/controls/StatusBarControl.h"
 #include "platform/ui/controls/TabControl.h"
 #include "platform/ui/controls/TimerControl.h"
+#include "platform/ui/controls/ToolBarControl.h"
+#include "platform/ui/controls/TransparentLabelControl.h"
 
 namespace velmora::platform {
 namespace {
@@ -68,6 +74,30 @@ ControlWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
         return new GroupBoxControl(parent);
     case ControlKind::Timer:
         return new TimerControl(parent);
+    case ControlKind::RollMenu: {
+        auto* menu = new RollMenuControl(parent);
+        menu->setDesignItems(design.items);
+        return menu;
+    }
+    case ControlKind::AdvancedTab: {
+        auto* tabs = new AdvancedTabControl(parent);
+        tabs->addPages(design.items);
+        return tabs;
+    }
+    case ControlKind::StatusBar: {
+        auto* bar = new StatusBarControl(parent);
+        bar->setParts(design.items);
+        return bar;
+    }
+    case ControlKind::ToolBar: {
+        auto* bar = new ToolBarControl(parent);
+        bar->setButtons(design.items);
+        return bar;
+    }
+    case ControlKind::TransparentLabel:
+        return new TransparentLabelControl(parent);
+    case ControlKind::MenuSkin:
+        return new MenuSkinControl(parent);
     }
     return new LabelControl(parent);
 }

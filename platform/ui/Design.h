@@ -27,6 +27,12 @@ enum class ControlKind {
     ListView,
     GroupBox,
     Timer,
+    RollMenu,
+    AdvancedTab,
+    StatusBar,
+    ToolBar,
+    TransparentLabel,
+    MenuSkin,
 };
 
 struct Place {
@@ -52,7 +58,8 @@ struct ControlDesign {
     bool visible = true;
     bool enabled = true;
     // Kind-specific contents, one entry per line: combo items, tab pages, list-view columns ("caption|width") and
-    // rows (cells separated by "|").
+    // rows (cells separated by "|"), roll-up menu groups ("[name]") and items, status bar parts ("text|width"),
+    // toolbar positions ("-" or "tool-tip|icon file").
     std::string_view items;
     std::string_view rows;
     int interval = 0; // timers, in ms; 0 stopped
