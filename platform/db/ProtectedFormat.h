@@ -25,7 +25,8 @@ class ProtectedFormat {
 public:
     static constexpr std::string_view kMagic = "XQDE";
     static constexpr std::uint32_t kVersion = 1;
-    static constexpr std::uint32_t kIterations = 100000;
+    // The password is built into the program, so more iterations would buy nothing; these keep an open quick.
+    static constexpr std::uint32_t kIterations = 10000;
     static constexpr std::size_t kSaltSize = 16;
     static constexpr std::size_t kNonceSize = 12;
     static constexpr std::size_t kTagSize = 16;
