@@ -15,7 +15,11 @@ void processMessagesWaiting() {
 }
 
 void postToUiThread(std::function<void()> task) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+    // A worker that outlives the application has nowhere to deliver to.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
 }
 
 } // namespace velmora::platform

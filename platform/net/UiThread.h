@@ -8,7 +8,8 @@ namespace velmora::platform {
 void processMessages();
 // Waits for at least one message (or a wake-up from postToUiThread) and handles it.
 void processMessagesWaiting();
-// Runs `task` on the user-interface thread, after the tasks posted before it. Safe from any thread.
+// Runs `task` on the user-interface thread, after the tasks posted before it. Safe from any thread; dropped when
+// the application has gone.
 void postToUiThread(std::function<void()> task);
 
 } // namespace velmora::platform

@@ -1,0 +1,28 @@
+#include "platform/net/Digest.h"
+
+#include "platform/text/TextOps.h"
+
+#include <openssl/evp.h>
+
+namespace velmora::platform {
+
+Text hexDigest(const Bytes& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+        return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0x0F];
+    }
+    return Text(std::move(hex));
+}
+
+Text hashPassword16(const Text& password) {
+    return midBytes(hexDigest(textToBytes(trimBlanks(password))), 9, 16);
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,35 @@
+#include "service/Reply.h"
+
+#include "platform/net/Http.h"
+
+namespace velmora::service {
+
+Text fetchReply(const Text& address) {
+    return platform::bytesToText(platform::httpGet(address));
+}
+
+TextList splitRecords(const Text& reply) {
+    return platform::splitText(reply, RecordSeparator);
+}
+
+TextList splitFields(const Text& record) {
+    return platform::splitText(record, FieldSeparator);
+}
+
+TextList splitHashFields(const Text& reply) {
+    return platform::splitText(reply, "#");
+}
+
+bool replyStartsWith(const Text& reply, const Text& literal) {
+    return reply.size() >= literal.size() && platform::leftBytes(reply, platform::textByteLength(literal)) == literal;
+}
+
+bool replyEquals(const Text& reply, const Text& literal) {
+    return reply == literal;
+}
+
+bool replyContains(const Text& reply, const Text& literal) {
+    return platform::findText(reply, literal) != -1;
+}
+
+} // namespace velmora::service

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/text/Text.h"
+#include "platform/text/TextOps.h"
+
+#include <string_view>
+
+namespace velmora::service {
+
+using platform::Text;
+using platform::TextList;
+
+// Separate the records of the catalogue, member's-software and test-item replies ("á"), and the fields within
+// such a record ("à").
+inline const Text RecordSeparator{std::string_view("\xA8\xA2")};
+inline const Text FieldSeparator{std::string_view("\xA8\xA4")};
+
+// One GET of the address; the body taken unchanged as a GBK text, empty when the request failed.
+Text fetchReply(const Text& address);
+
+// Empty pieces are kept and counted; an empty reply gives no piece at all.
+TextList splitRecords(const Text& reply);
+TextList splitFields(const Text& record);
+// The "#"-separated fields of a one-record reply (the user information).
+TextList splitHashFields(const Text& reply);
+
+// The tests are made on the reply exactly as received: no trimming, no case folding.
+// The reply begins with the literal; a reply shorter than the literal never passes.
+bool replyStartsWith(const Text& reply, const Text& literal);
+// The whole reply is the literal, byte for byte.
+bool replyEquals(const Text& reply, const Text& literal);
+// The literal stands anywhere in the reply.
+bool replyContains(const Text& reply, const Text& literal);
+
+} // namespace velmora::service

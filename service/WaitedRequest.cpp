@@ -1,0 +1,71 @@
+#include "service/WaitedRequest.h"
+
+#include "platform/net/Threads.h"
+#include "platform/net/UiThread.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velmora::service {
+namespace {
+
+// Touched only on the user-interface thread.
+std::vector<const std::atomic<int>*>& flagsInFlight() {
+    static std::vector<const std::atomic<int>*> flags;
+    return flags;
+}
+
+class InFlightMark {
+public:
+    explicit InFlightMark(const std::atomic<int>& flag)
+        : m_flag(&flag) {
+        flagsInFlight().push_back(m_flag);
+    }
+    ~InFlightMark() { std::erase(flagsInFlight(), m_flag); }
+    InFlightMark(const InFlightMark&) = delete;
+    InFlightMark& operator=(const InFlightMark&) = delete;
+
+private:
+    const std::atomic<int>* m_flag;
+};
+
+} // namespace
+
+bool waitedRequestInFlight(const std::atomic<int>& flag) {
+    const auto& flags = flagsInFlight();
+    return std::find(flags.begin(), flags.end(), &flag) != flags.end();
+}
+
+WaitOutcome runWaitedRequest(std::atomic<int>& flag, const std::function<void()>& storeInputs,
+                             std::function<void()> worker) {
+    if (waitedRequestInFlight(flag))
+        return WaitOutcome::Refused;
+    const InFlightMark mark(flag);
+
+    flag.store(0, std::memory_order_release);
+    if (storeInputs)
+        storeInputs();
+    auto body = [&flag, worker = std::move(worker)] {
+        try {
+            if (worker)
+                worker();
+        } catch (...) {
+            // The flag is set on every path, or the wait would never end.
+        }
+        flag.store(1, std::memory_order_release);
+        // Wakes the wait at once instead of at its next poll.
+        platform::postToUiThread([] {});
+    };
+    if (!platform::startThread(body))
+        body(); // no thread to be had: the request blocks here, but it still ends
+
+    while (flag.load(std::memory_order_acquire) == 0)
+        platform::processMessagesWaiting();
+    return WaitOutcome::Finished;
+}
+
+WaitOutcome runWaitedRequest(std::atomic<int>& flag, std::function<void()> worker) {
+    return runWaitedRequest(flag, {}, std::move(worker));
+}
+
+} // namespace velmora::service

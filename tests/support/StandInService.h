@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/text/Text.h"
+#include "tools/devservice/DevService.h"
+
+namespace velmora::testing {
+
+// The stand-in web service in this process, on a free loopback port, with the repo's data unless given other data.
+class StandInService {
+public:
+    StandInService();
+    explicit StandInService(devservice::ServiceData data);
+
+    devservice::DevService& service() { return m_service; }
+    devservice::DevService* operator->() { return &m_service; }
+    // The address of the service's web site and of its forum site, as the program holds them.
+    platform::Text serviceAddress() const;
+    platform::Text forumAddress() const;
+    // Points the program's built-in site addresses at this service.
+    void installSiteAddresses() const;
+    // The requests so far whose page is `page`.
+    std::vector<devservice::LoggedRequest> requestsFor(const std::string& page) const;
+
+    // The repo's data file.
+    static devservice::ServiceData repoData();
+
+private:
+    devservice::DevService m_service;
+};
+
+} // namespace velmora::testing
