@@ -3,6 +3,8 @@
 #include "app/MemberState.h"
 #include "app/WorkerHandoff.h"
 #include "login/SoftKeyboardState.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/SoftwareLists.h"
 
 namespace velmora::app {
 
@@ -16,6 +18,9 @@ void resetProcessState() {
     handoff.lastReply = {};
     handoff.countReply = {};
     login::softKeyboardState() = {};
+    mainwindow::softwareCatalog().clear();
+    mainwindow::userSoftwareList().clear();
+    mainwindow::mainWindowState() = {};
 }
 
 } // namespace velmora::app

@@ -333,10 +333,22 @@ void DevService::handle(const httplib::Request& request, httplib::Response& resp
     response.set_content(reply.body, reply.contentType.c_str());
 }
 
+void DevService::setPageReply(const std::string& page, std::string gbkBody) {
+    std::lock_guard lock(m_mutex);
+    m_pageReplies[lowered(page)] = std::move(gbkBody);
+}
+
+void DevService::clearPageReplies() {
+    std::lock_guard lock(m_mutex);
+    m_pageReplies.clear();
+}
+
 DevService::Reply DevService::route(const LoggedRequest& request) {
     const auto text = [](const std::string& utf8) { return Reply{200, utf8ToGbk(utf8)}; };
     std::lock_guard lock(m_mutex);
     const std::string page = lowered(request.page);
+    if (const auto fixed = m_pageReplies.find(page); fixed != m_pageReplies.end())
+        return Reply{200, fixed->second};
     if (page == "/vpx/user.asp")
         return loginOrLogout(request);
     if (page == "/vpx/user_info_ec.asp")

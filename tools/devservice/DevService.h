@@ -76,6 +76,11 @@ public:
     void setSlowDelay(std::chrono::milliseconds delay);
     void clearFailures();
 
+    // A fixed reply (GBK bytes, status 200) for one page (its path as logged) in place of the service's own, for
+    // replies its data cannot make; the failure switches still come first.
+    void setPageReply(const std::string& page, std::string gbkBody);
+    void clearPageReplies();
+
     // The last code of the verification-code page, "" before the first.
     std::string verificationCode() const;
     // The data as requests have left it: orders, registrations, forum points.
@@ -117,7 +122,8 @@ private:
     ServiceData m_data;
     std::vector<LoggedRequest> m_log;
     std::function<void(const LoggedRequest&)> m_observer;
-    std::map<std::string, FailureMode> m_failures; // lower-cased page, "" for every page
+    std::map<std::string, FailureMode> m_failures;    // lower-cased page, "" for every page
+    std::map<std::string, std::string> m_pageReplies; // lower-cased page
     std::chrono::milliseconds m_slowDelay{2000};
     std::string m_verificationCode;
     std::mt19937 m_random{std::random_device{}()};

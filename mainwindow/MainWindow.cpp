@@ -1,0 +1,270 @@
+#include "mainwindow/MainWindow.h"
+
+#include "app/MemberState.h"
+#include "app/WindowTable.h"
+#include "app/WorkerHandoff.h"
+#include "login/ColorScheme.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/SoftwareLaunch.h"
+#include "platform/files/Clock.h"
+#include "platform/files/Resources.h"
+#include "platform/files/SystemDesktop.h"
+#include "platform/net/UiThread.h"
+#include "platform/text/TextOps.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
+#include "service/Address.h"
+#include "service/Reply.h"
+#include "service/WaitedRequest.h"
+
+namespace velmora::mainwindow {
+namespace {
+
+using namespace platform;
+using namespace MainControls;
+
+constexpr Color kMarqueeFrameLine = 0x00c6a487;
+constexpr Color kMarqueeText = 0x00b06c2b;
+constexpr int kMarqueeInterval = 200;
+constexpr int kIdleInterval = 2000;
+constexpr int kMarqueeLastStep = 8;
+
+constexpr ControlDesign kControls[] = {
+    {.name = kToolBar,
+     .kind = ControlKind::ToolBar,
+     .place = {8, 8, 493, 28},
+     .items = "-\n登陆用户|tb-login.png\n更换用户|tb-switch.png\n刷新|tb-refresh.png\n-\n订购产品|tb-order.png\n"
+              "个人银行|tb-bank.png\n-\n退出|tb-exit.png"},
+    {.name = kStatusBar,
+     .kind = ControlKind::StatusBar,
+     .place = {0, 400, 157, 20},
+     .items = "总数|30\n|50\n在线|30\n|-1"},
+    {.name = kCategoryTab,
+     .kind = ControlKind::AdvancedTab,
+     .place = {0, 29, 184, 352},
+     .visible = false,
+     .items = "学习区\n商业区\n交流区\n娱乐区\n新闻时事\n我的Velmora"},
+    {.name = kRollMenu1, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 0, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu2, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 1, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu3, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 2, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu5,
+     .kind = ControlKind::RollMenu,
+     .parent = kCategoryTab,
+     .page = 3,
+     .place = {21, 0, 124, 343},
+     .items = "[系统程序]\n网络小游戏\n白手起家\n网络五子棋\n打牌\n[自定义栏]"},
+    {.name = kRollMenu6,
+     .kind = ControlKind::RollMenu,
+     .parent = kCategoryTab,
+     .page = 4,
+     .place = {21, 0, 124, 343},
+     .items = "[自定义栏]"},
+    {.name = kRollMenu4,
+     .kind = ControlKind::RollMenu,
+     .parent = kCategoryTab,
+     .page = 5,
+     .place = {21, 0, 124, 343},
+     .items = "[系统程序]\n我的记事本\n我的邮件箱\n我的期刊箱\n我的网络书签\n短消息\n求购信息\n我的信息\n[自定义栏]"},
+    {.name = kShopLink,
+     .kind = ControlKind::HyperlinkLabel,
+     .parent = kCategoryTab,
+     .page = 5,
+     .place = {120, 112, 16, 24},
+     .visible = false},
+    {.name = kMenuSkin,
+     .kind = ControlKind::MenuSkin,
+     .parent = kCategoryTab,
+     .page = 0,
+     .place = {152, 75, 24, 32},
+     .visible = false},
+    {.name = kBusyPicture, .kind = ControlKind::PictureBox, .place = {54, 112, 80, 48}},
+    {.name = kBusyCaption, .kind = ControlKind::TransparentLabel, .place = {58, 176, 72, 13}, .caption = "正在登陆"},
+    {.name = kMarqueeFrame, .kind = ControlKind::Shape, .place = {45, 194, 99, 17}, .line = kMarqueeFrameLine},
+    {.name = kMarquee,
+     .kind = ControlKind::TransparentLabel,
+     .parent = kMarqueeFrame,
+     .place = {-2, 3, 104, 13},
+     .caption = "■■■",
+     .fore = kMarqueeText},
+    {.name = kDockTimer, .kind = ControlKind::Timer},
+    {.name = kIdleTimer, .kind = ControlKind::Timer},
+    {.name = kMarqueeTimer, .kind = ControlKind::Timer},
+};
+
+// The commands come with their handlers; the design already has every menu and item.
+constexpr MenuDesign kMenus[] = {
+    {.name = "TrayMenu", .caption = "a", .onMenuBar = false},
+    {.name = "TrayShow", .parent = "TrayMenu", .caption = "显示"},
+    {.name = "TrayHide", .parent = "TrayMenu", .caption = "隐藏"},
+    {.name = "TrayExit", .parent = "TrayMenu", .caption = "退出"},
+    {.name = "SystemMenu", .caption = "&S.系统"},
+    {.name = "MenuLogin", .parent = "SystemMenu", .caption = "登陆"},
+    {.name = "MenuSwitchUser", .parent = "SystemMenu", .caption = "更换用户"},
+    {.name = "MenuRefreshServices", .parent = "SystemMenu", .caption = "刷新服务"},
+    {.name = "SystemSeparator", .parent = "SystemMenu", .caption = "-"},
+    {.name = "MenuExit", .parent = "SystemMenu", .caption = "退出"},
+    {.name = "ProductMenu", .caption = "&P.产品服务"},
+    {.name = "MenuOrderProducts", .parent = "ProductMenu", .caption = "订购产品"},
+    {.name = "MenuApplyLoan", .parent = "ProductMenu", .caption = "申请贷款"},
+    {.name = "MenuPersonalBank", .parent = "ProductMenu", .caption = "个人银行"},
+    {.name = "HelpMenu", .caption = "&H.帮助"},
+    {.name = "MenuSuggestions", .parent = "HelpMenu", .caption = "意见反馈"},
+    {.name = "MenuCheckUpdate", .parent = "HelpMenu", .caption = "检查升级"},
+    {.name = "MenuHelp", .parent = "HelpMenu", .caption = "帮助"},
+    {.name = "MenuAbout", .parent = "HelpMenu", .caption = "关于..."},
+};
+
+WindowDesign design() {
+    const app::WindowEntry& entry = app::windowEntry(app::WindowId::Main);
+    return {.caption = entry.caption,
+            .width = entry.width,
+            .height = entry.height,
+            .left = app::kWindowDesignLeft,
+            .top = app::kWindowDesignTop,
+            .controls = kControls,
+            .menus = kMenus};
+}
+
+void fetchCountReply(const char* page) {
+    app::workerHandoff().countReply = service::fetchReply(service::buildAddress(app::memberState().serverBase, page));
+}
+
+void fetchOnlineCount() {
+    fetchCountReply("/vpx/online_num.asp");
+}
+
+void fetchTotalCount() {
+    fetchCountReply("/vpx/list_num.asp");
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : Window(design()) {
+    control(kBusyPicture).setPicture(resourceBytes("busy.bmp"));
+    on("", Event::Created, &MainWindow::onMainWindowCreated);
+    bindCloseRequest(&MainWindow::onMainWindowCloseRequested);
+    on(kMarqueeTimer, Event::Timer, &MainWindow::onMainMarqueeTimerTick);
+    on(kRollMenu1, Event::ItemClicked, &MainWindow::onMainRollMenu1ItemClicked);
+    on(kRollMenu2, Event::ItemClicked, &MainWindow::onMainRollMenu2ItemClicked);
+    on(kRollMenu3, Event::ItemClicked, &MainWindow::onMainRollMenu3ItemClicked);
+    on(kRollMenu4, Event::ItemClicked, &MainWindow::onMainRollMenu4ItemClicked);
+    on(kRollMenu5, Event::ItemClicked, &MainWindow::onMainRollMenu5ItemClicked);
+    on(kRollMenu6, Event::ItemClicked, &MainWindow::onMainRollMenu6ItemClicked);
+}
+
+void MainWindow::onMainWindowCreated() {
+    setVisible(true);
+    setTrayIcon(resourceBytes("tray.ico"), "我在这里呢！"_gbk);
+    startBusyMarquee();
+
+    const Color back = login::ColorScheme::read("bg");
+    setBackColor(back);
+    control(kStatusBar).setBackColor(back);
+    control(kToolBar).setBackColor(back);
+    for (const char* menu : {kRollMenu1, kRollMenu5, kRollMenu2, kRollMenu3, kRollMenu6, kRollMenu4})
+        control(menu).setBackColor(back);
+    control(kRollMenu4).setFillColor(back);
+    control(kCategoryTab).setBackColor(back);
+
+    // The login waits on the same flag right after this window is loaded: both counts are in before it starts.
+    if (!showCount(fetchOnlineCount, kOnlineCountPart) || !showCount(fetchTotalCount, kTotalCountPart))
+        return;
+    processMessages();
+    if (!windowExists(this))
+        return;
+    pause(500);
+    setDisplayState(DisplayState::Minimized);
+    setDisplayState(DisplayState::Normal);
+    setTop(0);
+}
+
+bool MainWindow::showCount(void (*fetchCount)(), int part) {
+    app::WorkerHandoff& handoff = app::workerHandoff();
+    const service::WaitOutcome outcome = service::runWaitedRequest(handoff.workerDone, fetchCount);
+    if (!windowExists(this))
+        return false;
+    if (outcome == service::WaitOutcome::Finished)
+        control(kStatusBar).setStatusBarPartText(part, valueToText(textToNumber(handoff.countReply)));
+    return true;
+}
+
+void MainWindow::startBusyMarquee() {
+    control(kMarqueeTimer).setInterval(kMarqueeInterval);
+}
+
+void MainWindow::showLoggedInView() {
+    control(kMarqueeTimer).setInterval(0);
+    control(kIdleTimer).setInterval(kIdleInterval);
+    Control tab = control(kCategoryTab);
+    tab.setVisible(true);
+    tab.setTabHeadersShown(true);
+    tab.setSelection(0);
+    control(kBusyCaption).setVisible(false);
+    control(kMarqueeFrame).setVisible(false);
+    control(kBusyPicture).setVisible(false);
+}
+
+void MainWindow::onMainMarqueeTimerTick() {
+    processMessages();
+    if (!windowExists(this))
+        return;
+    int& step = mainWindowState().marqueeStep;
+    if (step > kMarqueeLastStep) {
+        step = 0;
+        return;
+    }
+    control(kMarquee).setText(fillText(2 * step) + "■■■"_gbk);
+    ++step;
+}
+
+bool MainWindow::onMainWindowCloseRequested() {
+    const app::MemberState& member = app::memberState();
+    if (member.everLoggedIn != 1 || member.loggedIn != 1) {
+        exitProcess(0);
+        return true;
+    }
+    // Sent on the user-interface thread itself: no window message runs until the service has answered.
+    const Text reply = service::fetchReply(service::buildAddress(member.serverBase, "/vpx/User.asp",
+                                                                 {{"UserName", member.userName},
+                                                                  {"Password", "1"},
+                                                                  {"web", valueToText(member.siteIndex)},
+                                                                  {"state", "退出"_gbk},
+                                                                  {"Submit", "OK"}}));
+    if (service::replyStartsWith(reply, "退出成功"_gbk)) {
+        exitProcess(0);
+        return true;
+    }
+    if (messageBox("退出用户失败，是否强行退出？"_gbk, MessageIcon::None, MessageButtons::YesNo) ==
+        MessageAnswer::Yes) {
+        exitProcess(0);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::onMainRollMenu1ItemClicked() {
+    launchSoftware(*this, control(kRollMenu1));
+}
+
+void MainWindow::onMainRollMenu2ItemClicked() {
+    launchSoftware(*this, control(kRollMenu2));
+}
+
+void MainWindow::onMainRollMenu3ItemClicked() {
+    launchSoftware(*this, control(kRollMenu3));
+}
+
+void MainWindow::onMainRollMenu4ItemClicked() {
+    launchSoftware(*this, control(kRollMenu4));
+}
+
+void MainWindow::onMainRollMenu5ItemClicked() {
+    launchSoftware(*this, control(kRollMenu5));
+}
+
+void MainWindow::onMainRollMenu6ItemClicked() {
+    launchSoftware(*this, control(kRollMenu6));
+}
+
+} // namespace velmora::mainwindow

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "mainwindow/SoftwareCatalog.h"
+#include "mainwindow/UserSoftwareList.h"
+
+namespace velmora::mainwindow {
+
+// Fetches the catalogue, refills the six category menus of the main window from it, then fetches the member's
+// products; each fetch is a waited request on the user-interface thread. One load at a time: while a load or any
+// other waited request is in flight it does nothing and answers false.
+bool loadSoftwareLists();
+
+// The workers of the two fetches: each sends its request to requestUrl, keeps the reply in lastReply and puts the
+// new list in place.
+void fetchSoftwareCatalog();
+void fetchUserSoftware();
+
+} // namespace velmora::mainwindow

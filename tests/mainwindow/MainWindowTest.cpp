@@ -1,0 +1,179 @@
+#include "app/WorkerHandoff.h"
+#include "mainwindow/MainWindowState.h"
+#include "tests/mainwindow/MainWindowFixture.h"
+
+#include <QSystemTrayIcon>
+#include <gtest/gtest.h>
+
+namespace velmora::mainwindow {
+namespace {
+
+using namespace platform;
+using namespace MainControls;
+
+using MainWindowTest = MainWindowFixture;
+
+TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+
+    const auto requests = stand->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].page, "/vpx/online_num.asp");
+    EXPECT_EQ(requests[1].page, "/vpx/list_num.asp");
+    EXPECT_TRUE(requests[0].query.empty());
+
+    const Control status = window->control(kStatusBar);
+    EXPECT_EQ(status.statusBarPartText(0), gbk("总数"));
+    EXPECT_EQ(status.statusBarPartText(1), Text("1024"));
+    EXPECT_EQ(status.statusBarPartText(2), gbk("在线"));
+    EXPECT_EQ(status.statusBarPartText(3), Text("57"));
+
+    EXPECT_EQ(window->caption(), Text("Velmora"));
+    EXPECT_EQ(window->top(), 0);
+    EXPECT_EQ(window->displayState(), DisplayState::Normal);
+    EXPECT_TRUE(window->visible());
+    EXPECT_FALSE(window->control(kCategoryTab).visible());
+    EXPECT_TRUE(window->control(kBusyPicture).visible());
+    EXPECT_EQ(window->control(kBusyCaption).text(), gbk("正在登陆"));
+    EXPECT_TRUE(window->control(kMarqueeFrame).visible());
+    EXPECT_EQ(window->control(kMarqueeTimer).interval(), 200);
+    EXPECT_EQ(window->control(kIdleTimer).interval(), 0);
+    EXPECT_EQ(window->control(kDockTimer).interval(), 0);
+    EXPECT_FALSE(window->control(kShopLink).visible());
+
+    ASSERT_NE(window->trayIcon(), nullptr);
+    EXPECT_EQ(window->trayIcon()->toolTip().toStdString(), "我在这里呢！");
+    EXPECT_FALSE(window->trayIcon()->icon().isNull());
+
+    EXPECT_EQ(window->backColor(), kSkinBack);
+    for (const char* name :
+         {kStatusBar, kToolBar, kCategoryTab, kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6})
+        EXPECT_EQ(window->control(name).backColor(), kSkinBack) << name;
+    EXPECT_EQ(window->control(kRollMenu4).fillColor(), kSkinBack);
+}
+
+TEST_F(MainWindowTest, AnEmptyCountReplyShowsZero) {
+    stand->setFailure(devservice::FailureMode::EmptyBody, "/vpx/online_num.asp");
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->control(kStatusBar).statusBarPartText(3), Text("0"));
+    EXPECT_EQ(window->control(kStatusBar).statusBarPartText(1), Text("1024"));
+}
+
+TEST_F(MainWindowTest, TheDesignHasTheToolbarMenusAndCategoryPages) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const Control toolBar = window->control(kToolBar);
+    const std::vector<Text> tips = {
+        "", gbk("登陆用户"), gbk("更换用户"), gbk("刷新"), "", gbk("订购产品"), gbk("个人银行"), "", gbk("退出")};
+    for (int position = 0; position < static_cast<int>(tips.size()); ++position)
+        EXPECT_EQ(toolBar.toolBarButtonTip(position), tips[static_cast<std::size_t>(position)]) << position;
+    for (const char* item : {"TrayShow", "TrayHide", "TrayExit", "MenuLogin", "MenuSwitchUser", "MenuRefreshServices",
+                             "MenuExit", "MenuOrderProducts", "MenuApplyLoan", "MenuPersonalBank", "MenuSuggestions",
+                             "MenuCheckUpdate", "MenuHelp", "MenuAbout"})
+        EXPECT_NE(window->menuItem(item), nullptr) << item;
+
+    EXPECT_EQ(rollMenu(*window, kRollMenu4).groupName(0), gbk("系统程序"));
+    EXPECT_EQ(menuItems(*window, kRollMenu4).size(), 7u);
+    EXPECT_EQ(menuItems(*window, kRollMenu5).size(), 4u);
+    EXPECT_EQ(rollMenu(*window, kRollMenu6).groupName(0), gbk("自定义栏"));
+    EXPECT_EQ(menuItems(*window, kRollMenu1).size(), 0u);
+}
+
+TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->showLoggedInView();
+    EXPECT_EQ(window->control(kMarqueeTimer).interval(), 0);
+    EXPECT_EQ(window->control(kIdleTimer).interval(), 2000);
+    const Control tab = window->control(kCategoryTab);
+    EXPECT_TRUE(tab.visible());
+    EXPECT_TRUE(tab.tabHeadersShown());
+    EXPECT_EQ(tab.selection(), 0);
+    EXPECT_FALSE(window->control(kBusyCaption).visible());
+    EXPECT_FALSE(window->control(kMarqueeFrame).visible());
+    EXPECT_FALSE(window->control(kBusyPicture).visible());
+}
+
+TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindow) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->control(kMarqueeTimer).setInterval(0); // ticks come from the test
+    const auto tick = [&window] {
+        window->control(kMarqueeTimer).click();
+        return window->control(kMarquee).text();
+    };
+    const Text blocks = gbk("■■■");
+    for (int step = 0; step <= 8; ++step)
+        EXPECT_EQ(tick(), Text(std::string(static_cast<std::size_t>(2 * step), ' ')) + blocks) << step;
+    EXPECT_EQ(tick(), Text(std::string(16, ' ')) + blocks); // held for one tick
+    EXPECT_EQ(mainWindowState().marqueeStep, 0);
+    EXPECT_EQ(tick(), blocks);
+    EXPECT_EQ(tick(), Text("  ") + blocks);
+
+    // A failed login destroys the window; the next one goes on from the same step.
+    destroyWindow(window);
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->control(kMarqueeTimer).setInterval(0);
+    EXPECT_EQ(tick(), Text("    ") + blocks);
+}
+
+TEST_F(MainWindowTest, ClosingTheBusyViewEndsAtOnceWithoutALogout) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->requestClose();
+    EXPECT_EQ(desktop.exits, std::vector<int>{0});
+    EXPECT_TRUE(requestsFor("/vpx/User.asp").empty());
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+}
+
+TEST_F(MainWindowTest, ClosingWhileLoggedInLogsOutWithTheChosenSiteAndEnds) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    markLoggedIn("张三"); // the service answers "退出成功，欢迎您再来！"
+    window->requestClose();
+    EXPECT_EQ(desktop.exits, std::vector<int>{0});
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+
+    const auto logouts = requestsFor("/vpx/User.asp");
+    ASSERT_EQ(logouts.size(), 1u);
+    EXPECT_EQ(logouts[0].keys(), (std::vector<std::string>{"UserName", "Password", "web", "state", "Submit"}));
+    EXPECT_EQ(logouts[0].value("UserName"), "张三");
+    EXPECT_EQ(logouts[0].value("Password"), "1");
+    EXPECT_EQ(logouts[0].value("web"), "0"); // no site row chosen
+    EXPECT_EQ(logouts[0].value("state"), "退出");
+    EXPECT_EQ(logouts[0].value("Submit"), "OK");
+}
+
+TEST_F(MainWindowTest, AFailedLogoutAsksAndNoKeepsTheWindowForAnotherTry) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    markLoggedIn("张三");
+    app::memberState().siteIndex = 3;
+    stand->setPageReply("/vpx/User.asp", gbk("退出成").bytes()); // six bytes: shorter than the success text
+
+    desktop.answerMessageBoxes({MessageAnswer::No});
+    EXPECT_FALSE(window->requestClose());
+    EXPECT_TRUE(windowExists(window));
+    EXPECT_TRUE(desktop.exits.empty());
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("退出用户失败，是否强行退出？"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::None);
+    EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+
+    // An empty reply fails too; Yes ends without a logout.
+    stand->setPageReply("/vpx/User.asp", "");
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    window->requestClose();
+    EXPECT_EQ(desktop.exits, std::vector<int>{0});
+    const auto logouts = requestsFor("/vpx/User.asp");
+    ASSERT_EQ(logouts.size(), 2u);
+    EXPECT_EQ(logouts[1].value("web"), "3");
+}
+
+} // namespace
+} // namespace velmora::mainwindow
