@@ -205,6 +205,11 @@ int Control::comboCount() const {
     return combo ? combo->count() : 0;
 }
 
+void Control::focus() {
+    if (QWidget* w = widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::click() {
     if (ControlWidget* c = controlWidget())
         c->click();

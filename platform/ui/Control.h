@@ -70,6 +70,8 @@ public:
     int comboItemData(int index) const;
     int comboCount() const;
 
+    // Gives the control the keyboard focus.
+    void focus();
     // What a user's click does: the same events, through the same handlers.
     void click();
 
