@@ -1,34 +1,25 @@
 #pragma once
 
-#include "platform/files/Clock.h"
+#include "platform/db/Field.h"
 #include "platform/text/Text.h"
 
 #include <functional>
-#include <variant>
 #include <vector>
 
 namespace velmora::platform {
 
 // The local table database. Files are opened under an alias; the file opened or selected last is the current
 // one, and every operation without an alias works on it. Used from the user-interface thread only.
-
-enum class FieldKind { Number, Text, Bool, DateTime };
-
-// A field's value keeps its kind: double, Text, bool or DateTime.
-using FieldValue = std::variant<double, Text, bool, DateTime>;
-
-struct FieldDefinition {
-    Text name; // GBK, as the files store it
-    FieldKind kind = FieldKind::Text;
-    int width = 0; // bytes, for text fields
-};
+//
+// Field kinds and the codes the files give them: text 10 (fixed width, NUL-filled), number 20 and date-time 40
+// (8-byte doubles, a date as the OLE Automation date) and bool 30 (one byte, 0 or 1).
 
 // A caller's routine, run with each record current; true matches.
 using DbCondition = std::function<bool()>;
 
-// Opens `path` under `alias` (the file's own name when empty), with `password` for the protected variant (an
-// empty password opens the plain variant). A file that is not a valid database of that variant and password
-// does not open, and nothing is written to it.
+// Opens `path` under `alias` (the file's own name without extension when empty), with `password` for the
+// protected variant (an empty password opens the plain variant). A file that is not a valid database of that
+// variant and password does not open, nothing is written to it and nothing else changes.
 bool dbOpen(const Text& path, const Text& alias = {}, const Text& password = {});
 bool dbSelect(const Text& alias);
 void dbClose(const Text& alias);
@@ -44,22 +35,30 @@ int dbRecordNumber();
 // or record reads as the empty value of no kind: an empty Text.
 FieldValue dbField(const Text& field);
 FieldValue dbFieldOf(const Text& field, const Text& alias);
-// Stores into the current record of the file under `alias`; the change is in the file when the call returns.
+// Stores into the current record of the file under `alias` (the current file when empty); the change is in the
+// file when the call returns. A value of another kind than the field's, or a text longer than the field or
+// holding a NUL, is not stored.
 bool dbStoreField(const Text& field, const Text& alias, const FieldValue& value);
 // Appends a blank record (zero, empty, false, zero date) and makes it current.
 bool dbAppendBlank();
 
+// Runs with each record current; a match becomes current, no match leaves no current record.
 bool dbFindFirst(const DbCondition& condition);
-// Marks the matching records as deleted; dbPurge removes the marked ones from the file.
+// Marks the matching records as deleted and returns how many (-1 when the file could not be written); marked
+// records are skipped by navigation, counts and copies until dbPurge removes them from the file and numbers the
+// rest anew.
 int dbDeleteMatching(const DbCondition& condition);
 bool dbPurge();
-// New files from the current one, of the same variant and password.
+// New files from the current one, of the same variant and password, replacing any file there; a file that is
+// open in the engine is not overwritten.
 bool dbCopyMatching(const Text& file, const DbCondition& condition);
-// Sorted on `field`; with `ascending` false the largest (for a date: the latest) comes first.
+// Sorted on `field`; with `ascending` false the largest (for a date: the latest) comes first. Equal values keep
+// their file order.
 bool dbWriteSorted(const Text& file, const Text& field, bool ascending);
 
 // An empty database of these fields, ready to be written to a file: plain with an empty password, protected
-// otherwise.
+// otherwise. Empty for unusable fields (no fields, a name empty, repeated or over 20 bytes, a text width
+// outside 1 to 65535).
 Bytes createDatabaseImage(const std::vector<FieldDefinition>& fields, const Text& password = {});
 
 // Reading a value as the kind the caller expects; another kind gives 0, "", false or the zero date.

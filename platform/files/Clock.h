@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 namespace velmora::platform {
 
 // A date and time as the OLE Automation date: days since 1899-12-30 00:00, the time of day as the fraction.

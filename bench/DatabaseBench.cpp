@@ -1,0 +1,138 @@
+// Times the login-record work of the local database on 10,000 records, for the protected variant beside the
+// plain one: open the file, write a copy sorted on the last login time (latest first), then open that copy and
+// read every field of every record. Prints the median of several rounds per step in milliseconds and the
+// protected/plain time ratio. Usage: database_bench [rounds]
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
+#include "platform/db/LoginRecordTemplate.h"
+#include "platform/files/FileSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+using namespace velmora::platform;
+
+namespace {
+
+constexpr int kRecords = 10000;
+const Text kPassword = "618094";
+
+struct Timings {
+    std::vector<double> open, sorted, scan, total;
+};
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "database_bench: %s\n", what);
+    std::exit(1);
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+TableImage loginRecords() {
+    std::optional<TableImage> table = DatabaseFile::decode(loginRecordTemplate(), kPassword);
+    if (!table)
+        fail("the login template does not open");
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> day(38000, 46000);
+    for (int i = 0; i < kRecords; ++i) {
+        table->appendBlank();
+        const std::size_t record = table->recordCount() - 1;
+        table->setValue(record, 0, static_cast<double>(1 + i % 3));
+        table->setValue(record, 1, Text("member" + std::to_string(i) + "@example.com"));
+        table->setValue(record, 2, Text("password" + std::to_string(i)));
+        table->setValue(record, 3, i % 2 == 0);
+        table->setValue(record, 4, i % 5 == 0);
+        table->setValue(record, 5, DateTime{day(random)});
+    }
+    return *table;
+}
+
+// One round of the login window's work on the file; returns a checksum so nothing is optimised away.
+double oneRound(const Text& path, const Text& sortedPath, const Text& password, Timings& timings) {
+    const auto start = std::chrono::steady_clock::now();
+    dbCloseAll();
+    if (!dbOpen(path, "sys", password))
+        fail("open failed");
+    const double opened = millisecondsSince(start);
+    deleteFile(sortedPath);
+    if (!dbWriteSorted(sortedPath, "最后登陆时间"_gbk, false))
+        fail("sorted copy failed");
+    const double sorted = millisecondsSince(start);
+    if (!dbOpen(sortedPath, "sys_temp", password))
+        fail("open of the copy failed");
+    double checksum = 0;
+    DateTime previous{1e9};
+    dbFirst();
+    const int count = dbRecordCount();
+    for (int i = 0; i < count; ++i) {
+        const DateTime when = fieldDateTime(dbFieldOf("最后登陆时间"_gbk, "sys_temp"));
+        if (when > previous)
+            fail("the copy is not latest first");
+        previous = when;
+        checksum += fieldNumber(dbFieldOf("类型"_gbk, "sys_temp")) + when.oleDate;
+        checksum += static_cast<double>(fieldText(dbFieldOf("名称"_gbk, "sys_temp")).size());
+        checksum += static_cast<double>(fieldText(dbFieldOf("密码"_gbk, "sys_temp")).size());
+        checksum += fieldBool(dbFieldOf("记住密码"_gbk, "sys_temp")) + fieldBool(dbFieldOf("验证用户"_gbk, "sys_temp"));
+        dbNext();
+    }
+    dbClose("sys_temp");
+    const double total = millisecondsSince(start);
+    timings.open.push_back(opened);
+    timings.sorted.push_back(sorted - opened);
+    timings.scan.push_back(total - sorted);
+    timings.total.push_back(total);
+    return checksum;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora-database-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const Text base(folder.string());
+
+    const TableImage table = loginRecords();
+    const std::optional<ProtectedFormat::Key> key = ProtectedFormat::newKey(kPassword);
+    const Bytes plain = DatabaseFile::encode(table, std::nullopt).value_or(Bytes());
+    const Bytes sealed = DatabaseFile::encode(table, key).value_or(Bytes());
+    writeFileBytes(base + "/plain.xdb", plain, FileAccess::OwnerOnly);
+    writeFileBytes(base + "/protected.xdb", sealed, FileAccess::OwnerOnly);
+
+    Timings plainTimes, protectedTimes;
+    double checksum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        checksum += oneRound(base + "/plain.xdb", base + "/plain_sorted.xdb", {}, plainTimes);
+        checksum += oneRound(base + "/protected.xdb", base + "/protected_sorted.xdb", kPassword, protectedTimes);
+    }
+    dbCloseAll();
+    std::filesystem::remove_all(folder);
+
+    std::printf("database_bench: %d login records, %zu bytes plain, %zu protected; median of %d rounds (ms)\n",
+                kRecords, plain.size(), sealed.size(), rounds);
+    std::printf("%-26s %10s %10s %8s\n", "step", "plain", "protected", "ratio");
+    const auto row = [](const char* name, const std::vector<double>& a, const std::vector<double>& b) {
+        std::printf("%-26s %10.2f %10.2f %8.2f\n", name, median(a), median(b), median(b) / median(a));
+    };
+    row("open", plainTimes.open, protectedTimes.open);
+    row("sorted copy", plainTimes.sorted, protectedTimes.sorted);
+    row("open copy and scan", plainTimes.scan, protectedTimes.scan);
+    row("total", plainTimes.total, protectedTimes.total);
+    std::printf("protected/plain time ratio: %.2f (checksum %.0f)\n",
+                median(protectedTimes.total) / median(plainTimes.total), checksum);
+    return 0;
+}

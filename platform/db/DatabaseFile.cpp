@@ -1,0 +1,82 @@
+#include "platform/db/DatabaseFile.h"
+
+#include "platform/db/PlainFormat.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
+
+#include <filesystem>
+
+namespace velmora::platform {
+
+std::unique_ptr<DatabaseFile> DatabaseFile::open(const Text& path, const Text& password) {
+    try {
+        const std::optional<Bytes> bytes = readFileBytes(path);
+        if (!bytes)
+            return nullptr;
+        std::optional<ProtectedFormat::Key> key;
+        std::optional<TableImage> table = decode(*bytes, password, &key);
+        if (!table)
+            return nullptr;
+        return std::unique_ptr<DatabaseFile>(new DatabaseFile(path, std::move(key), std::move(*table)));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::optional<TableImage> DatabaseFile::decode(std::string_view bytes, const Text& password,
+                                               std::optional<ProtectedFormat::Key>* key) {
+    if (password.empty())
+        return PlainFormat::decode(bytes);
+    const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(bytes);
+    if (!envelope)
+        return std::nullopt;
+    std::optional<ProtectedFormat::Key> derived = ProtectedFormat::deriveKey(password, envelope->salt);
+    if (!derived)
+        return std::nullopt;
+    const std::optional<Bytes> plain = ProtectedFormat::open(*envelope, *derived);
+    if (!plain)
+        return std::nullopt;
+    std::optional<TableImage> table = PlainFormat::decode(*plain);
+    if (table && key)
+        *key = std::move(derived);
+    return table;
+}
+
+std::optional<Bytes> DatabaseFile::encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key) {
+    Bytes plain = PlainFormat::encode(table);
+    if (!key)
+        return plain;
+    return ProtectedFormat::seal(plain, *key);
+}
+
+bool DatabaseFile::save() {
+    return write(m_path, m_table);
+}
+
+bool DatabaseFile::saveAs(const Text& path, TableImage table) const {
+    return write(path, table);
+}
+
+std::string DatabaseFile::identityOf(const Text& path) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(toFileSystemPath(path), error);
+    return error ? toFileSystemPath(path) : canonical.string();
+}
+
+DatabaseFile::DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table)
+    : m_path(std::move(path))
+    , m_identity(identityOf(m_path))
+    , m_key(std::move(key))
+    , m_table(std::move(table)) {}
+
+bool DatabaseFile::write(const Text& path, TableImage& table) const {
+    const double previous = table.savedAt();
+    table.setSavedAt(now().oleDate);
+    const std::optional<Bytes> bytes = encode(table, m_key);
+    if (bytes && writeFileBytes(path, *bytes, FileAccess::OwnerOnly))
+        return true;
+    table.setSavedAt(previous);
+    return false;
+}
+
+} // namespace velmora::platform

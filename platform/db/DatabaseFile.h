@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/ProtectedFormat.h"
+#include "platform/db/TableImage.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora::platform {
+
+// An open database file: its table in memory and the way to write it back, plain or sealed under the key of its
+// password. Every write replaces the whole file atomically, readable and writable by its owner only.
+class DatabaseFile {
+public:
+    // Reads the file; nullptr when it is missing or not a valid database of that variant and password (an empty
+    // password means the plain variant). Reading writes nothing.
+    static std::unique_ptr<DatabaseFile> open(const Text& path, const Text& password);
+    // The table in a file's bytes, as open() reads it.
+    static std::optional<TableImage> decode(std::string_view bytes, const Text& password,
+                                            std::optional<ProtectedFormat::Key>* key = nullptr);
+    // The bytes of a file holding `table`: plain without a key, sealed under it with one.
+    static std::optional<Bytes> encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key);
+
+    const Text& path() const { return m_path; }
+    // The file as the file system names it, the same for every spelling of its path.
+    const std::string& identity() const { return m_identity; }
+    TableImage& table() { return m_table; }
+    const TableImage& table() const { return m_table; }
+
+    // Writes the table to the file; false when the file could not be replaced, which then is as it was.
+    bool save();
+    // Writes `table` to another file of the same variant and password.
+    bool saveAs(const Text& path, TableImage table) const;
+
+    // The file-system identity of a path, as identity() gives it.
+    static std::string identityOf(const Text& path);
+
+private:
+    DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table);
+    bool write(const Text& path, TableImage& table) const;
+
+    Text m_path;
+    std::string m_identity;
+    std::optional<ProtectedFormat::Key> m_key;
+    TableImage m_table;
+};
+
+} // namespace velmora::platform

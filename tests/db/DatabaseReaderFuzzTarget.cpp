@@ -1,0 +1,83 @@
+// Fuzz target for the database file reader, plain and protected variants. tools/fuzz-database.sh builds it with
+// libFuzzer; the tests replay its corpus (fuzz-corpus/) through it.
+
+#include "platform/db/PlainFormat.h"
+#include "platform/db/ProtectedFormat.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using namespace velmora::platform;
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// Deriving a key is slow on purpose; a run sees few salts, so their keys are kept.
+const ProtectedFormat::Key* keyFor(const ProtectedFormat::Salt& salt) {
+    static std::map<ProtectedFormat::Salt, ProtectedFormat::Key> keys;
+    auto found = keys.find(salt);
+    if (found == keys.end()) {
+        if (keys.size() >= 64)
+            keys.clear();
+        const std::optional<ProtectedFormat::Key> key = ProtectedFormat::deriveKey("618094", salt);
+        check(key.has_value());
+        found = keys.emplace(salt, *key).first;
+    }
+    return &found->second;
+}
+
+std::size_t kindIndex(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Number:
+        return 0;
+    case FieldKind::Text:
+        return 1;
+    case FieldKind::Bool:
+        return 2;
+    case FieldKind::DateTime:
+        return 3;
+    }
+    return 4;
+}
+
+// Reads a plain file the way the engine does; what reads must be what the writer writes back.
+bool readPlain(std::string_view bytes) {
+    const std::optional<TableImage> table = PlainFormat::decode(bytes);
+    if (!table)
+        return false;
+    check(PlainFormat::encode(*table) == bytes);
+    for (std::size_t record = 0; record < table->recordCount(); ++record) {
+        check(table->recordNumber(record) == record + 1);
+        for (std::size_t field = 0; field < table->fields().size(); ++field) {
+            const FieldValue value = table->value(record, static_cast<int>(field));
+            check(value.index() == kindIndex(table->fields()[field].kind));
+            if (const Text* text = std::get_if<Text>(&value))
+                check(text->size() <= table->fields()[field].width && text->bytes().find('\0') == std::string::npos);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (readPlain(bytes)) {
+        // A readable plain file seals and opens again unchanged.
+        const ProtectedFormat::Key& key = *keyFor(ProtectedFormat::Salt{});
+        const std::optional<Bytes> sealed = ProtectedFormat::seal(bytes, key);
+        check(sealed.has_value());
+        const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*sealed);
+        check(envelope.has_value());
+        check(ProtectedFormat::open(*envelope, key) == Bytes(bytes));
+    }
+    if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(bytes))
+        if (const std::optional<Bytes> plain = ProtectedFormat::open(*envelope, *keyFor(envelope->salt)))
+            readPlain(*plain);
+    return 0;
+}
