@@ -4,9 +4,8 @@
 #include "app/ProcessCleanUp.h"
 #include "login/LoginWindow.h"
 #include "platform/files/SystemDesktop.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/WindowManager.h"
-
-#include <QApplication>
 
 namespace velmora::app {
 
@@ -14,11 +13,10 @@ int programEntry() {
     resetProcessState();
     platform::atProcessExit(resetProcessState);
 
-    QApplication::setQuitOnLastWindowClosed(false);
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);
-    if (platform::loadWindow<login::LoginWindow>() && windows.liveWindowCount() > 0)
-        QApplication::exec();
+    platform::loadWindow<login::LoginWindow>();
+    platform::runMessageLoop();
 
     windows.destroyAll();
     platform::runProcessExitCleanUps();

@@ -1,12 +1,6 @@
 #include "app/ProgramEntry.h"
-
-#include <QApplication>
+#include "platform/ui/Application.h"
 
 int main(int, char** argv) {
-    // Qt gets the program's name only: the command line is not read.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    return velmora::app::programEntry();
+    return velmora::platform::runApplication(argv[0], velmora::app::programEntry);
 }

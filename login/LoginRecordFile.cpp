@@ -1,17 +1,13 @@
 #include "login/LoginRecordFile.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/LoginRecordTemplate.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 
 namespace velmora::login::LoginRecordFile {
 
 using namespace platform;
-
-namespace {
-// Wide enough that any name or password a member types is kept whole.
-constexpr int kTextWidth = 255;
-} // namespace
 
 Text path() {
     return programFolder() + "\\sys_vlm.xdb";
@@ -61,13 +57,7 @@ const Text& lastLoginField() {
 }
 
 Bytes templateBytes() {
-    return createDatabaseImage({{typeField(), FieldKind::Number, 0},
-                                {nameField(), FieldKind::Text, kTextWidth},
-                                {passwordField(), FieldKind::Text, kTextWidth},
-                                {rememberField(), FieldKind::Bool, 0},
-                                {verifyUserField(), FieldKind::Bool, 0},
-                                {lastLoginField(), FieldKind::DateTime, 0}},
-                               password());
+    return loginRecordTemplate();
 }
 
 void createIfMissing() {

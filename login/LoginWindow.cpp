@@ -45,7 +45,7 @@ constexpr ControlDesign kControls[] = {
     {.name = kModeCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 68, 56, 16},
      .caption = "登陆方式："},
     {.name = kModeList, .kind = ControlKind::DropDownList, .parent = kPanel, .place = {96, 65, 159, 20},
-     .enabled = false, .items = "登陆本地\n登陆网络"},
+     .caption = "登陆网络", .enabled = false, .items = "登陆本地\n登陆网络"},
     {.name = kRememberPasswordBox, .kind = ControlKind::CheckBox, .parent = kPanel, .place = {96, 92, 14, 14},
      .back = kPanelFill},
     {.name = kRememberPasswordLabel, .kind = ControlKind::Label, .parent = kPanel, .place = {111, 90, 52, 16},

@@ -9,7 +9,8 @@ namespace velmora::platform {
 
 enum class FieldKind { Number, Text, Bool, DateTime };
 
-// A field's value keeps its kind: double, Text, bool or DateTime.
+// A field's value keeps its kind: double, Text, bool or DateTime. A number is a double (an int does not convert
+// on its own: pass static_cast<double>(n)); a literal "..." is a Text.
 using FieldValue = std::variant<double, Text, bool, DateTime>;
 
 struct FieldDefinition {

@@ -275,6 +275,11 @@ void Control::setLinkAddress(const Text& address) {
         link->setAddress(address);
 }
 
+void Control::focus() {
+    if (QWidget* w = widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::click() {
     if (ControlWidget* c = controlWidget())
         c->click();

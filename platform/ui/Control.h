@@ -96,6 +96,9 @@ public:
     Text linkAddress() const;
     void setLinkAddress(const Text& address);
 
+    // Gives the control the keyboard focus.
+    void focus();
+
     // What a user's click does: the same events, through the same handlers.
     void click();
 

@@ -14,7 +14,9 @@ namespace {
 using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
+using testing::readRememberedLogins;
 using testing::RememberedLogin;
+using testing::writeRememberedLogins;
 
 class LoginWindowTest : public testing::WindowTest {
 protected:

@@ -1,3 +1,5 @@
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    velmora::platform::applyDesignLook();
     return RUN_ALL_TESTS();
 }

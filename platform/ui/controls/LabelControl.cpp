@@ -2,6 +2,7 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,24 @@ Text LabelControl::text() const {
 
 void LabelControl::setText(const Text& text) {
     QLabel::setText(toQString(text));
+    fitCaption();
+}
+
+void LabelControl::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fitCaption();
+}
+
+void LabelControl::fitCaption() {
+    constexpr int kSmallestPixelSize = 9;
+    QFont fitted = parentWidget() ? parentWidget()->font() : font();
+    const int designSize = fitted.pixelSize() > 0 ? fitted.pixelSize() : 12;
+    for (int size = designSize; size >= kSmallestPixelSize; --size) {
+        fitted.setPixelSize(size);
+        if (QFontMetrics(fitted).horizontalAdvance(QLabel::text()) <= width())
+            break;
+    }
+    setFont(fitted);
 }
 
 void LabelControl::setPicture(const Bytes& bytes) {

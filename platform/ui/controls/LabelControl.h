@@ -21,8 +21,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A caption wider than its label is drawn a little smaller rather than cut off.
+    void fitCaption();
+
     QPixmap m_picture;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/QtText.h"
 
+#include <QTabBar>
+
 namespace velmora::platform {
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
@@ -12,6 +14,8 @@ void TabControl::addPages(std::string_view pageNamesUtf8) {
     const QStringList names = utf8ToQString(pageNamesUtf8).split(QLatin1Char('\n'));
     for (const QString& name : names)
         addTab(new QWidget(this), name);
+    // Pages without names are switched by the program alone: no header strip.
+    tabBar()->setVisible(!names.join(QString()).isEmpty());
 }
 
 QWidget* TabControl::childArea(int page) {
