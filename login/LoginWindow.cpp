@@ -8,7 +8,9 @@
 #include "app/WindowTable.h"
 #include "login/ColorScheme.h"
 #include "login/LoginRecordFile.h"
+#include "login/LoginSequence.h"
 #include "login/SoftKeyboardWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
@@ -295,6 +297,29 @@ void LoginWindow::onLoginWindowMoved() {
         keyboard->followLoginWindow(*this);
 }
 
-void LoginWindow::onLoginButtonClicked() {}
+void LoginWindow::onLoginButtonClicked() {
+    // One login at a time: the soft keyboard's "et" during a login does nothing.
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    setVisible(false);
+    auto* mainWindow = loadWindow<mainwindow::MainWindow>();
+    if (mainWindow && windowExists(mainWindow)) {
+        mainWindow->setVisible(true);
+        mainWindow->startBusyMarquee();
+    }
+    if (windowExists(this) && windowExists<mainwindow::MainWindow>()) {
+        app::memberState().siteIndex = control(kSiteList).selection() + 1;
+        // Copies: the window may go while the login runs.
+        const Text name = control(kNameBox).text();
+        const Text password = control(kPasswordBox).text();
+        login(name, password);
+    } else if (windowExists(this)) {
+        // Without a main window there is nothing to log in to: give the member the login window back.
+        setVisible(true);
+    }
+    running = false;
+}
 
 } // namespace velmora::login

@@ -16,6 +16,15 @@ void RecordingDesktop::answerMessageBoxes(std::initializer_list<MessageAnswer> a
     m_answers.insert(m_answers.end(), answers.begin(), answers.end());
 }
 
+void RecordingDesktop::clearRecords() {
+    messageBoxes.clear();
+    programStarts.clear();
+    browserOpens.clear();
+    exits.clear();
+    notices.clear();
+    m_answers.clear();
+}
+
 bool RecordingDesktop::runProgram(const Text& commandLine) {
     programStarts.push_back(commandLine);
     return programStartSucceeds;

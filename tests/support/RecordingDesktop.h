@@ -22,6 +22,8 @@ public:
 
     // Answers for the coming message boxes, in order. Without one a box answers Ok, No or Cancel.
     void answerMessageBoxes(std::initializer_list<MessageAnswer> answers);
+    // Forgets what was recorded so far.
+    void clearRecords();
 
     std::vector<MessageBoxRequest> messageBoxes;
     std::vector<Text> programStarts;

@@ -1,0 +1,189 @@
+#include "login/LoginSequence.h"
+
+#include "app/MemberState.h"
+#include "app/SiteAddresses.h"
+#include "app/WorkerHandoff.h"
+#include "login/LoginRecordFile.h"
+#include "login/LoginWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SoftwareLists.h"
+#include "platform/db/Database.h"
+#include "platform/net/Digest.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
+#include "service/Address.h"
+#include "service/Reply.h"
+#include "service/WaitedRequest.h"
+
+namespace velmora::login {
+namespace {
+
+using namespace platform;
+using namespace LoginControls;
+namespace Records = LoginRecordFile;
+
+enum class LoginFailure { IncompleteInput, WrongCredentials, Network };
+
+void failLogin(LoginFailure failure) {
+    if (auto* mainWindow = findWindow<mainwindow::MainWindow>())
+        destroyWindow(mainWindow);
+    if (auto* loginWindow = findWindow<LoginWindow>())
+        loginWindow->setVisible(true);
+    app::memberState().loggedIn = 0;
+    switch (failure) {
+    case LoginFailure::IncompleteInput:
+        messageBox("登陆失败,请确认您的注册用户名和用户密码输入完整!"_gbk, MessageIcon::Error, MessageButtons::Ok,
+                   "信息不完整"_gbk);
+        break;
+    case LoginFailure::WrongCredentials:
+        messageBox("登陆失败,请确认你的用户名和密码是否正确!"_gbk, MessageIcon::Error, MessageButtons::Ok,
+                   "登陆失败"_gbk);
+        break;
+    case LoginFailure::Network:
+        messageBox("登陆失败,请检查您的网络连接是否正常!"_gbk, MessageIcon::Error, MessageButtons::Ok, "网络错误"_gbk);
+        break;
+    }
+}
+
+bool waitFor(void (*worker)()) {
+    return service::runWaitedRequest(app::workerHandoff().workerDone, worker) == service::WaitOutcome::Finished;
+}
+
+// What the login window shows at the moment of the update; the typed texts when it has gone.
+struct LoginBoxes {
+    Text name;
+    Text password;
+    bool rememberPassword = false;
+    bool verifyUser = false;
+};
+
+LoginBoxes readLoginBoxes(const Text& typedName, const Text& typedPassword) {
+    const auto* window = findWindow<LoginWindow>();
+    if (!window)
+        return {typedName, typedPassword};
+    return {window->control(kNameBox).text(), window->control(kPasswordBox).text(),
+            window->control(kRememberPasswordBox).checked(), window->control(kVerifyUserBox).checked()};
+}
+
+// One record per login type and name. The password is kept only while the member wants it remembered.
+void updateLoginRecord(const LoginBoxes& boxes) {
+    if (!Records::openAsCurrent())
+        return;
+    const Text& alias = Records::alias();
+    const int loginType = app::memberState().loginType;
+    const auto loginRecordMatches = [&] {
+        return numbersEqual(fieldNumber(dbFieldOf(Records::typeField(), alias)), loginType) &&
+               fieldText(dbFieldOf(Records::nameField(), alias)) == boxes.name;
+    };
+    if (!dbFindFirst(loginRecordMatches)) {
+        if (!dbAppendBlank())
+            return;
+        dbStoreField(Records::typeField(), alias, static_cast<double>(loginType));
+        dbStoreField(Records::nameField(), alias, boxes.name);
+    }
+    dbStoreField(Records::passwordField(), alias, boxes.rememberPassword ? boxes.password : Text());
+    dbStoreField(Records::rememberField(), alias, boxes.rememberPassword);
+    dbStoreField(Records::verifyUserField(), alias, boxes.verifyUser);
+    dbStoreField(Records::lastLoginField(), alias, now());
+}
+
+void showWelcomeNotice() {
+    const app::MemberState& member = app::memberState();
+    NoticeRequest notice;
+    notice.title = "欢迎"_gbk + member.userName + "登陆Velmora"_gbk;
+    notice.titleFont = "宋体"_gbk;
+    notice.titleFontSize = 9;
+    notice.body = displayTransform("Velmora号码："_gbk + member.accountNumber + "\r\n" + "用户名称："_gbk +
+                                   member.userName + "\r\n" + "用户类型："_gbk + member.userTypeText);
+    notice.bodyFont = "宋体"_gbk;
+    notice.bodyFontSize = 10;
+    notice.linkAddress = app::serviceSiteAddress();
+    notice.layout[0] = 10;
+    notice.layout[1] = 10;
+    notice.layout[2] = 16;
+    notice.layout[3] = 2;
+    notice.firstColor = 0x00FFCC99;
+    notice.secondColor = 0x00FFFFFF;
+    popupNotice(notice);
+}
+
+Text userInfoAddress(const Text& loginTypeText, const Text& userName) {
+    return service::buildAddress(app::memberState().serverBase, "/vpx/user_info_ec.asp",
+                                 {{"typelog", loginTypeText}, {"UserName", userName}});
+}
+
+} // namespace
+
+void requestLogin() {
+    const app::MemberState& member = app::memberState();
+    const app::LoginAttempt& attempt = app::loginAttempt();
+    const Text address = service::buildAddress(member.serverBase, "/vpx/User.asp",
+                                               {{"type", app::loginTypeKey(member.loginType)},
+                                                {"UserName", attempt.loginNameInput},
+                                                {"Password", hashPassword16(attempt.loginPasswordInput)},
+                                                {"Submit", "OK"}});
+    app::workerHandoff().loginReply = service::fetchReply(address);
+}
+
+void resolveUserName() {
+    app::MemberState& member = app::memberState();
+    app::WorkerHandoff& handoff = app::workerHandoff();
+    handoff.loginReply = service::fetchReply(userInfoAddress(app::loginTypeKey(member.loginType), member.userName));
+    const TextList fields = service::splitHashFields(handoff.loginReply);
+    if (fields.size() >= 4 && !pieceAt(fields, 4).empty()) {
+        member.userName = pieceAt(fields, 4);
+        member.loginType = 2;
+    }
+}
+
+void fetchUserInfo() {
+    app::MemberState& member = app::memberState();
+    app::WorkerHandoff& handoff = app::workerHandoff();
+    handoff.lastReply = service::fetchReply(handoff.requestUrl);
+    const TextList fields = service::splitHashFields(handoff.lastReply);
+    if (fields.size() >= 2)
+        member.accountNumber = pieceAt(fields, 2);
+    if (fields.size() >= 3)
+        member.userTypeText = pieceAt(fields, 3);
+    if (fields.size() >= 4)
+        member.userName = pieceAt(fields, 4);
+}
+
+void login(const Text& name, const Text& password) {
+    app::MemberState& member = app::memberState();
+    app::WorkerHandoff& handoff = app::workerHandoff();
+    member.loggedIn = 0;
+    app::loginAttempt() = {name, password};
+    if (name.empty() || password.empty()) {
+        failLogin(LoginFailure::IncompleteInput);
+        return;
+    }
+
+    if (!waitFor(requestLogin)) {
+        failLogin(LoginFailure::Network);
+        return;
+    }
+    if (!service::replyStartsWith(handoff.loginReply, "登陆成功"_gbk)) {
+        failLogin(service::replyEquals(handoff.loginReply, "用户名或密码错误"_gbk) ? LoginFailure::WrongCredentials
+                                                                                  : LoginFailure::Network);
+        return;
+    }
+
+    updateLoginRecord(readLoginBoxes(name, password));
+    member.userName = name;
+    waitFor(resolveUserName);
+    handoff.requestUrl = userInfoAddress("name", member.userName);
+    waitFor(fetchUserInfo);
+    mainwindow::loadSoftwareLists();
+
+    if (auto* mainWindow = findWindow<mainwindow::MainWindow>())
+        mainWindow->showLoggedInView();
+    member.loggedIn = 1;
+    member.everLoggedIn = 1;
+    showWelcomeNotice();
+    if (auto* loginWindow = findWindow<LoginWindow>())
+        destroyWindow(loginWindow);
+}
+
+} // namespace velmora::login

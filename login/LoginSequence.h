@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/text/Text.h"
+
+namespace velmora::login {
+
+using platform::Text;
+
+// The login, on the user-interface thread: sends the name and the password digest, remembers the login, asks the
+// service for the member's name and information, loads the catalogue, switches the main window to its logged-in
+// view, greets the member and closes the login window. A failure closes the main window, brings the login window
+// back and says why.
+void login(const Text& name, const Text& password);
+
+// The workers of the login's three waited requests.
+void requestLogin();
+void resolveUserName();
+void fetchUserInfo();
+
+} // namespace velmora::login
