@@ -22,7 +22,7 @@ void runDetachedRequest(Work work, Deliver deliver, std::function<bool()> stillW
     startDetachedRequest(
         [work = std::move(work), deliver = std::move(deliver)]() mutable -> std::function<void()> {
             auto outcome = std::make_shared<Outcome>(work());
-            return [deliver = std::move(deliver), outcome] { deliver(*outcome); };
+            return [deliver = std::move(deliver), outcome]() mutable { deliver(*outcome); };
         },
         std::move(stillWanted));
 }

@@ -183,6 +183,11 @@ bool DevService::start(int port) {
     // Held requests keep a thread each; leave room for the others.
     m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     m_server->set_tcp_nodelay(true);
+    // No SO_REUSEPORT: a second stand-in on a taken port must fail instead of sharing it.
+    m_server->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
         return httplib::Server::HandlerResponse::Handled;
