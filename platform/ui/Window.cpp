@@ -34,6 +34,14 @@ Window::~Window() {
     delete m_widget.data();
 }
 
+ControlWidget::EventSink Window::controlEventSink() {
+    // A destroyed window's widgets live on until the event loop deletes them; their events must not reach it.
+    return [this, alive = aliveToken()](ControlWidget& source, Event event, const EventArgs& args) {
+        if (!alive.expired())
+            dispatch(source.name(), event, args, Control(source.widget()));
+    };
+}
+
 QWidget* Window::widget() const {
     return m_widget.data();
 }
@@ -49,10 +57,7 @@ void Window::buildControls(const WindowDesign& design) {
             if (ControlWidget* container = control(row.parent).controlWidget())
                 parent = container->childArea(row.page);
         }
-        ControlWidget* created = createControl(row, parent, [this](ControlWidget& source, Event event,
-                                                                    const EventArgs& args) {
-            dispatch(source.name(), event, args, Control(source.widget()));
-        });
+        ControlWidget* created = createControl(row, parent, controlEventSink());
         m_controls.emplace_back(created->widget());
     }
 }
@@ -82,7 +87,10 @@ void Window::buildMenus(const WindowDesign& design) {
         }
         QAction* item = parent->second->addAction(utf8ToQString(row.caption));
         m_menuItems[name] = item;
-        QObject::connect(item, &QAction::triggered, m_widget, [this, name] { raiseEvent(name, Event::Clicked); });
+        QObject::connect(item, &QAction::triggered, m_widget, [this, alive = aliveToken(), name] {
+            if (!alive.expired())
+                raiseEvent(name, Event::Clicked);
+        });
     }
     if (bar)
         bar->setGeometry(0, 0, 10000, bar->sizeHint().height());
@@ -125,10 +133,7 @@ Control Window::copyControl(const Control& source) {
     const Text caption = original->text();
     design.caption = {};
     design.visible = !from->isHidden();
-    ControlWidget* copy =
-        createControl(design, from->parentWidget(), [this](ControlWidget& src, Event event, const EventArgs& args) {
-            dispatch(src.name(), event, args, Control(src.widget()));
-        });
+    ControlWidget* copy = createControl(design, from->parentWidget(), controlEventSink());
     copy->setText(caption);
     m_controls.emplace_back(copy->widget());
     return m_controls.back();
@@ -252,7 +257,10 @@ void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
         return;
     if (!m_tray) {
         m_tray = new QSystemTrayIcon(m_widget);
-        QObject::connect(m_tray, &QSystemTrayIcon::activated, m_widget, [this](QSystemTrayIcon::ActivationReason why) {
+        QObject::connect(m_tray, &QSystemTrayIcon::activated, m_widget, [this, alive = aliveToken()](
+                                                                             QSystemTrayIcon::ActivationReason why) {
+            if (alive.expired())
+                return;
             const int kind = why == QSystemTrayIcon::DoubleClick ? 2 : why == QSystemTrayIcon::Context ? 3 : 1;
             raiseEvent("", Event::TrayActivated, {kind});
         });

@@ -93,12 +93,15 @@ private:
     friend class WindowWidget;
 
     void bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler);
+    std::weak_ptr<int> aliveToken() const { return m_alive; }
+    ControlWidget::EventSink controlEventSink();
     void dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
     void buildControls(const WindowDesign& design);
     void buildMenus(const WindowDesign& design);
     int menuBarHeight() const;
     void applyOuterSize(int width, int height);
 
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     QPointer<WindowWidget> m_widget;
     QWidget* m_client = nullptr;
     std::vector<Control> m_controls;

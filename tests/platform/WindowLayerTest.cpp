@@ -164,6 +164,18 @@ TEST_F(WindowLayerTest, AHandlerOutlivesItsDestroyedWindow) {
     EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
 }
 
+TEST_F(WindowLayerTest, ADestroyedWindowsWidgetsRaiseNothingBeforeTheyAreDeleted) {
+    auto* window = loadWindow<ProbeWindow>();
+    QWidget* timer = window->control("时钟1").widget();
+    QWidget* button = window->control("按钮1").widget();
+    destroyWindow(window); // released now; its widgets go at the next turn of the event loop
+    ASSERT_NE(controlWidgetOf(timer), nullptr);
+    controlWidgetOf(timer)->click(); // a tick that was already due
+    controlWidgetOf(button)->click();
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    settle();
+}
+
 TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) {
     auto* owner = loadWindow<ProbeWindow>();
     auto* owned = WindowManager::instance().load<ProbeWindow>(owner, false);
