@@ -3,19 +3,7 @@
 #include "app/WindowTable.h"
 
 namespace velmora::account {
-namespace {
 
-platform::WindowDesign design() {
-    const app::WindowEntry& entry = app::windowEntry(app::WindowId::PasswordProtect);
-    return {.caption = entry.caption,
-            .width = entry.width,
-            .height = entry.height,
-            .left = app::kWindowDesignLeft,
-            .top = app::kWindowDesignTop};
-}
-
-} // namespace
-
-PasswordProtectWindow::PasswordProtectWindow() : Window(design()) {}
+PasswordProtectWindow::PasswordProtectWindow() : Window(app::windowDesign(app::WindowId::PasswordProtect)) {}
 
 } // namespace velmora::account

@@ -3,19 +3,7 @@
 #include "app/WindowTable.h"
 
 namespace velmora::account {
-namespace {
 
-platform::WindowDesign design() {
-    const app::WindowEntry& entry = app::windowEntry(app::WindowId::RecoverPassword);
-    return {.caption = entry.caption,
-            .width = entry.width,
-            .height = entry.height,
-            .left = app::kWindowDesignLeft,
-            .top = app::kWindowDesignTop};
-}
-
-} // namespace
-
-RecoverPasswordWindow::RecoverPasswordWindow() : Window(design()) {}
+RecoverPasswordWindow::RecoverPasswordWindow() : Window(app::windowDesign(app::WindowId::RecoverPassword)) {}
 
 } // namespace velmora::account

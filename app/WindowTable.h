@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Design.h"
+
 #include <string_view>
 
 namespace velmora::app {
@@ -47,6 +49,17 @@ inline constexpr int kWindowDesignTop = 50;
 
 constexpr const WindowEntry& windowEntry(WindowId id) {
     return kWindowTable[static_cast<int>(id)];
+}
+
+// The design of a window with its caption, size and place from the table; the window adds its controls, menus
+// and colours.
+constexpr platform::WindowDesign windowDesign(WindowId id) {
+    const WindowEntry& entry = windowEntry(id);
+    return {.caption = entry.caption,
+            .width = entry.width,
+            .height = entry.height,
+            .left = kWindowDesignLeft,
+            .top = kWindowDesignTop};
 }
 
 } // namespace velmora::app

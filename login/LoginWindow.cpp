@@ -75,14 +75,10 @@ constexpr ControlDesign kControls[] = {
 };
 
 WindowDesign design() {
-    const app::WindowEntry& entry = app::windowEntry(app::WindowId::Login);
-    return {.caption = entry.caption,
-            .width = entry.width,
-            .height = entry.height,
-            .left = app::kWindowDesignLeft,
-            .top = app::kWindowDesignTop,
-            .back = kWindowBack,
-            .controls = kControls};
+    WindowDesign design = app::windowDesign(app::WindowId::Login);
+    design.back = kWindowBack;
+    design.controls = kControls;
+    return design;
 }
 
 // The four faces of the type tabs.

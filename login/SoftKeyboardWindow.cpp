@@ -19,16 +19,12 @@ constexpr ControlDesign kControls[] = {
 };
 
 WindowDesign design() {
-    const app::WindowEntry& entry = app::windowEntry(app::WindowId::SoftKeyboard);
+    WindowDesign design = app::windowDesign(app::WindowId::SoftKeyboard);
     // A thin tool-window frame: the outer size the keyboard computes holds its key grid exactly.
-    return {.caption = entry.caption,
-            .width = entry.width,
-            .height = entry.height,
-            .left = app::kWindowDesignLeft,
-            .top = app::kWindowDesignTop,
-            .controls = kControls,
-            .captionHeight = 16,
-            .frameBorder = 4};
+    design.controls = kControls;
+    design.captionHeight = 16;
+    design.frameBorder = 4;
+    return design;
 }
 
 } // namespace

@@ -115,14 +115,10 @@ constexpr MenuDesign kMenus[] = {
 };
 
 WindowDesign design() {
-    const app::WindowEntry& entry = app::windowEntry(app::WindowId::Main);
-    return {.caption = entry.caption,
-            .width = entry.width,
-            .height = entry.height,
-            .left = app::kWindowDesignLeft,
-            .top = app::kWindowDesignTop,
-            .controls = kControls,
-            .menus = kMenus};
+    WindowDesign design = app::windowDesign(app::WindowId::Main);
+    design.controls = kControls;
+    design.menus = kMenus;
+    return design;
 }
 
 void fetchCountReply(const char* page) {
