@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <compare>
 #include <cstddef>
 #include <string>
@@ -15,8 +16,9 @@ using Bytes = std::string;
 class Text {
 public:
     Text() = default;
-    // ASCII literals and byte strings that are GBK already.
-    Text(const char* ascii) : m_bytes(ascii) {}
+    // ASCII literals; a Chinese literal is UTF-8 in the source and goes through ""_gbk instead.
+    Text(const char* ascii) : m_bytes(ascii) { assert(isAscii(m_bytes)); }
+    // Byte strings that are GBK already.
     explicit Text(std::string gbkBytes) : m_bytes(std::move(gbkBytes)) {}
     explicit Text(std::string_view gbkBytes) : m_bytes(gbkBytes) {}
 
@@ -39,6 +41,13 @@ public:
     friend std::strong_ordering operator<=>(const Text& a, const Text& b) { return a.m_bytes.compare(b.m_bytes) <=> 0; }
 
 private:
+    static bool isAscii(const std::string& bytes) {
+        for (char c : bytes)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+        return true;
+    }
+
     std::string m_bytes;
 };
 

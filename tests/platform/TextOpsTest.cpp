@@ -76,7 +76,7 @@ TEST(TextOps, ValueToTextWritesTheShortestForm) {
 
 TEST(TextOps, TrimBlanksTakesAsciiAndFullWidthBlanks) {
     EXPECT_EQ(trimBlanks(" \t\r\n pass \n"), Text("pass"));
-    EXPECT_EQ(trimBlanks("\xA1\xA1" "ab" "\xA1\xA1"), Text("ab"));
+    EXPECT_EQ(trimBlanks(Text(std::string("\xA1\xA1" "ab" "\xA1\xA1"))), Text("ab"));
     // The tail A1 A1 here is the trail byte of 啊 (B0 A1) and an A1 lead: not a blank.
     const Text tricky(std::string("\xB0\xA1\xA1"));
     EXPECT_EQ(trimBlanks(tricky), tricky);
