@@ -4,21 +4,6 @@
 
 namespace velmora::mainwindow {
 
-std::shared_ptr<const SoftwareCatalog::Entries> SoftwareCatalog::snapshot() const {
-    std::lock_guard lock(m_mutex);
-    return m_entries;
-}
-
-void SoftwareCatalog::replace(Entries entries) {
-    auto fresh = std::make_shared<const Entries>(std::move(entries));
-    std::lock_guard lock(m_mutex);
-    m_entries = std::move(fresh);
-}
-
-int SoftwareCatalog::count() const {
-    return static_cast<int>(snapshot()->size());
-}
-
 CatalogEntry SoftwareCatalog::at(int position) const {
     const auto entries = snapshot();
     if (position < 1 || position > static_cast<int>(entries->size()))

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "mainwindow/SnapshotList.h"
 #include "platform/text/Text.h"
-
-#include <memory>
-#include <mutex>
-#include <vector>
 
 namespace velmora::mainwindow {
 
@@ -17,21 +14,10 @@ struct UserSoftwareEntry {
 
 // The member's products as the last user-software fetch left them, in reply order, duplicates kept. Replaced whole
 // by each fetch, like SoftwareCatalog.
-class UserSoftwareList {
+class UserSoftwareList : public SnapshotList<UserSoftwareEntry> {
 public:
-    using Entries = std::vector<UserSoftwareEntry>;
-
-    std::shared_ptr<const Entries> snapshot() const;
-    void replace(Entries entries);
-    void clear() { replace({}); }
-    int count() const;
-
     // One entry per record of at least 6 fields, from field 3.
     static Entries parseReply(const Text& reply);
-
-private:
-    mutable std::mutex m_mutex;
-    std::shared_ptr<const Entries> m_entries = std::make_shared<const Entries>();
 };
 
 UserSoftwareList& userSoftwareList();
