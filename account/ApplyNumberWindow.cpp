@@ -4,6 +4,7 @@
 
 namespace velmora::account {
 
-ApplyNumberWindow::ApplyNumberWindow() : Window(app::windowDesign(app::WindowId::ApplyNumber)) {}
+ApplyNumberWindow::ApplyNumberWindow()
+    : Window(app::windowDesign(app::WindowId::ApplyNumber)) {}
 
 } // namespace velmora::account

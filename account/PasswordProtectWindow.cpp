@@ -4,6 +4,7 @@
 
 namespace velmora::account {
 
-PasswordProtectWindow::PasswordProtectWindow() : Window(app::windowDesign(app::WindowId::PasswordProtect)) {}
+PasswordProtectWindow::PasswordProtectWindow()
+    : Window(app::windowDesign(app::WindowId::PasswordProtect)) {}
 
 } // namespace velmora::account

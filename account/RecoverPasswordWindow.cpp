@@ -4,6 +4,7 @@
 
 namespace velmora::account {
 
-RecoverPasswordWindow::RecoverPasswordWindow() : Window(app::windowDesign(app::WindowId::RecoverPassword)) {}
+RecoverPasswordWindow::RecoverPasswordWindow()
+    : Window(app::windowDesign(app::WindowId::RecoverPassword)) {}
 
 } // namespace velmora::account

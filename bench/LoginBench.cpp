@@ -60,9 +60,9 @@ int run() {
     const std::vector<Text> sevenRequests = {
         base + "/vpx/online_num.asp",
         base + "/vpx/list_num.asp",
-        service::buildAddress(base, "/vpx/User.asp",
-                              {{"type", "vlid"}, {"UserName", name}, {"Password", platform::hashPassword16(password)},
-                               {"Submit", "OK"}}),
+        service::buildAddress(
+            base, "/vpx/User.asp",
+            {{"type", "vlid"}, {"UserName", name}, {"Password", platform::hashPassword16(password)}, {"Submit", "OK"}}),
         service::buildAddress(base, "/vpx/user_info_ec.asp", {{"typelog", "vlid"}, {"UserName", name}}),
         service::buildAddress(base, "/vpx/user_info_ec.asp", {{"typelog", "name"}, {"UserName", "张三"_gbk}}),
         base + "/vpx/list_soft.asp",

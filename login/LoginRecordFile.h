@@ -17,12 +17,12 @@ const Text& sortedCopyAlias();
 const Text& password();
 
 // The fields of a record.
-const Text& typeField();          // number: login type 1, 2 or 3
-const Text& nameField();          // text: the login name as typed
-const Text& passwordField();      // text
-const Text& rememberField();      // bool: fill the password back in
-const Text& verifyUserField();    // bool
-const Text& lastLoginField();     // date-time
+const Text& typeField();       // number: login type 1, 2 or 3
+const Text& nameField();       // text: the login name as typed
+const Text& passwordField();   // text
+const Text& rememberField();   // bool: fill the password back in
+const Text& verifyUserField(); // bool
+const Text& lastLoginField();  // date-time
 
 // An empty record file with the six fields.
 platform::Bytes templateBytes();

@@ -166,7 +166,7 @@ void login(const Text& name, const Text& password) {
     }
     if (!service::replyStartsWith(handoff.loginReply, "登陆成功"_gbk)) {
         failLogin(service::replyEquals(handoff.loginReply, "用户名或密码错误"_gbk) ? LoginFailure::WrongCredentials
-                                                                                  : LoginFailure::Network);
+                                                                                   : LoginFailure::Network);
         return;
     }
 

@@ -14,7 +14,10 @@ using namespace platform;
 constexpr char kTemplateKey[] = "超级按钮1";
 
 constexpr ControlDesign kControls[] = {
-    {.name = kTemplateKey, .kind = ControlKind::SkinnedButton, .place = {0, 0, 21, 24}, .caption = "a",
+    {.name = kTemplateKey,
+     .kind = ControlKind::SkinnedButton,
+     .place = {0, 0, 21, 24},
+     .caption = "a",
      .visible = false},
 };
 
@@ -29,7 +32,8 @@ WindowDesign design() {
 
 } // namespace
 
-SoftKeyboardWindow::SoftKeyboardWindow() : Window(design()) {
+SoftKeyboardWindow::SoftKeyboardWindow()
+    : Window(design()) {
     on("", Event::Created, &SoftKeyboardWindow::onSoftKeyboardWindowCreated);
     on(kTemplateKey, Event::Clicked, &SoftKeyboardWindow::onSoftKeyboardKeyClicked);
 }

@@ -37,10 +37,9 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
     QSaveFile file(qtPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const auto permissions = access == FileAccess::OwnerOnly
-                                 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                       QFileDevice::ReadOther;
+    const auto permissions = access == FileAccess::OwnerOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (!file.setPermissions(permissions)) {
         file.cancelWriting();
         return false;

@@ -9,7 +9,8 @@ namespace {
 // iconv descriptors are not shareable between threads: each thread keeps its own pair.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from)
+        : m_handle(iconv_open(to, from)) {}
     ~Converter() {
         if (m_handle != reinterpret_cast<iconv_t>(-1))
             iconv_close(m_handle);

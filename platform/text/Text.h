@@ -17,10 +17,15 @@ class Text {
 public:
     Text() = default;
     // ASCII literals; a Chinese literal is UTF-8 in the source and goes through ""_gbk instead.
-    Text(const char* ascii) : m_bytes(ascii) { assert(isAscii(m_bytes)); }
+    Text(const char* ascii)
+        : m_bytes(ascii) {
+        assert(isAscii(m_bytes));
+    }
     // Byte strings that are GBK already.
-    explicit Text(std::string gbkBytes) : m_bytes(std::move(gbkBytes)) {}
-    explicit Text(std::string_view gbkBytes) : m_bytes(gbkBytes) {}
+    explicit Text(std::string gbkBytes)
+        : m_bytes(std::move(gbkBytes)) {}
+    explicit Text(std::string_view gbkBytes)
+        : m_bytes(gbkBytes) {}
 
     static Text fromUtf8(std::string_view utf8);
     std::string toUtf8() const;

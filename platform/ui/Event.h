@@ -14,7 +14,7 @@ enum class Event {
     SelectionChanged, // combo boxes, list views, tab controls
     ItemClicked,      // extended item controls: a = the item's index
     DoubleClicked,
-    Timer,            // a timer control's tick
+    Timer, // a timer control's tick
 };
 
 // The event's integer arguments; handlers that take none ignore them.

@@ -18,8 +18,8 @@ NoticePopup::NoticePopup(const NoticeRequest& request)
     setAttribute(Qt::WA_ShowWithoutActivating);
     const QColor edge = request.firstColor != kNoColor ? toQColor(request.firstColor) : QColor(0x99, 0xCC, 0xFF);
     const QColor face = request.secondColor != kNoColor ? toQColor(request.secondColor) : QColor(Qt::white);
-    setStyleSheet(QStringLiteral("#velmoraNotice { background: %1; border: 2px solid %2; }")
-                      .arg(face.name(), edge.name()));
+    setStyleSheet(
+        QStringLiteral("#velmoraNotice { background: %1; border: 2px solid %2; }").arg(face.name(), edge.name()));
     setAttribute(Qt::WA_StyledBackground);
 
     auto* title = new QLabel(toQString(request.title), this);
@@ -32,8 +32,8 @@ NoticePopup::NoticePopup(const NoticeRequest& request)
     body->setFont(QFont(toQString(request.bodyFont), request.bodyFontSize));
     body->setWordWrap(true);
 
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(toQString(request.linkAddress).toHtmlEscaped()),
-                            this);
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(toQString(request.linkAddress).toHtmlEscaped()), this);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     const Text address = request.linkAddress;
     connect(link, &QLabel::linkActivated, this, [address] { openInBrowser(address); });

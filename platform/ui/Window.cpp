@@ -257,13 +257,14 @@ void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
         return;
     if (!m_tray) {
         m_tray = new QSystemTrayIcon(m_widget);
-        QObject::connect(m_tray, &QSystemTrayIcon::activated, m_widget, [this, alive = aliveToken()](
-                                                                             QSystemTrayIcon::ActivationReason why) {
-            if (alive.expired())
-                return;
-            const int kind = why == QSystemTrayIcon::DoubleClick ? 2 : why == QSystemTrayIcon::Context ? 3 : 1;
-            raiseEvent("", Event::TrayActivated, {kind});
-        });
+        QObject::connect(
+            m_tray, &QSystemTrayIcon::activated, m_widget,
+            [this, alive = aliveToken()](QSystemTrayIcon::ActivationReason why) {
+                if (alive.expired())
+                    return;
+                const int kind = why == QSystemTrayIcon::DoubleClick ? 2 : why == QSystemTrayIcon::Context ? 3 : 1;
+                raiseEvent("", Event::TrayActivated, {kind});
+            });
     }
     QPixmap picture;
     picture.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));

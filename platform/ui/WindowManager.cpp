@@ -83,8 +83,8 @@ void WindowManager::destroy(Window* window) {
 }
 
 void WindowManager::release(Window* window) {
-    const auto held = std::find_if(m_windows.begin(), m_windows.end(),
-                                   [window](const auto& entry) { return entry.get() == window; });
+    const auto held =
+        std::find_if(m_windows.begin(), m_windows.end(), [window](const auto& entry) { return entry.get() == window; });
     if (held == m_windows.end())
         return;
     std::unique_ptr<Window> doomed = std::move(*held);
@@ -96,8 +96,8 @@ void WindowManager::destroyAll() {
     const bool quit = m_quitWhenLastGone;
     m_quitWhenLastGone = false;
     while (liveWindowCount() > 0) {
-        const auto live = std::find_if(m_windows.begin(), m_windows.end(),
-                                       [](const auto& held) { return !held->m_destroyed; });
+        const auto live =
+            std::find_if(m_windows.begin(), m_windows.end(), [](const auto& held) { return !held->m_destroyed; });
         destroy(live->get());
     }
     m_quitWhenLastGone = quit;

@@ -7,7 +7,9 @@
 
 namespace velmora::platform {
 
-WindowWidget::WindowWidget(Window& window, QWidget* parent) : QWidget(parent, Qt::Window), m_window(window) {
+WindowWidget::WindowWidget(Window& window, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_window(window) {
     setMouseTracking(true);
 }
 

@@ -232,8 +232,8 @@ TEST_F(LoginSequenceTest, UserInformationRepliesFillOnlyWhatTheyHold) {
         const char* account;
     } cases[] = {
         {"#10001#普通会员#", "#10001#普通会员#张三", "张三", 1, "10001"}, // empty field 4: the typed name stays
-        {"#10001#普通会员#张三", "#10001#普通会员#", "", 2, "10001"},    // the second form takes an empty name
-        {"", "", "10001", 1, ""},                                      // both fail: the login still succeeds
+        {"#10001#普通会员#张三", "#10001#普通会员#", "", 2, "10001"},     // the second form takes an empty name
+        {"", "", "10001", 1, ""},                                         // both fail: the login still succeeds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

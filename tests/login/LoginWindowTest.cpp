@@ -1,6 +1,6 @@
+#include "login/LoginWindow.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
-#include "login/LoginWindow.h"
 #include "platform/files/IniFile.h"
 #include "platform/ui/WindowManager.h"
 #include "tests/login/LoginRecordFixture.h"
@@ -37,12 +37,9 @@ protected:
     }
 
     const std::vector<RememberedLogin> logins = {
-        {1, "10001", "pw-old", true, false, 45000.5},
-        {2, gbk("张三"), "secret", false, true, 45001.0},
-        {1, "10002", "pw-new", true, true, 45002.25},
-        {3, "a@b.cn", "mail", true, false, 45003.0},
-        {1, "10003", "never", false, false, 44000.0},
-        {2, gbk("李四"), "lisi", true, false, 45010.0},
+        {1, "10001", "pw-old", true, false, 45000.5}, {2, gbk("张三"), "secret", false, true, 45001.0},
+        {1, "10002", "pw-new", true, true, 45002.25}, {3, "a@b.cn", "mail", true, false, 45003.0},
+        {1, "10003", "never", false, false, 44000.0}, {2, gbk("李四"), "lisi", true, false, 45010.0},
     };
 };
 

@@ -54,8 +54,9 @@ TEST_F(FilesTest, IniValuesReadBackAndKeepTheirNeighbours) {
 }
 
 TEST_F(FilesTest, RegistryStandInReadsValuesByPath) {
-    ASSERT_TRUE(writeFileBytes(registryFilePath(),
-                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSInfo]\r\nPath=/usr/bin/msinfo\r\n"));
+    ASSERT_TRUE(
+        writeFileBytes(registryFilePath(),
+                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSInfo]\r\nPath=/usr/bin/msinfo\r\n"));
     EXPECT_EQ(registryReadText(RegistryHive::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSInfo\\Path"),
               Text("/usr/bin/msinfo"));
     EXPECT_EQ(registryReadText(RegistryHive::CurrentUser, "SOFTWARE\\Microsoft\\Shared Tools\\MSInfo\\Path"), Text());

@@ -1,5 +1,5 @@
-#include "platform/text/Numbers.h"
 #include "platform/text/TextOps.h"
+#include "platform/text/Numbers.h"
 #include "tests/support/WindowTest.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ TEST(TextOps, TextToNumberReadsTheLeadingNumber) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"57", 57},   {"  12.9abc", 12.9}, {"-3.5", -3.5}, {"+4", 4}, {"1e3x", 1000}, {"", 0},
-                 {"abc", 0},   {".5", 0.5},         {"-", 0},       {"0x10", 0}, {"inf", 0}, {"3e", 3}};
+    } cases[] = {{"57", 57}, {"  12.9abc", 12.9}, {"-3.5", -3.5}, {"+4", 4},   {"1e3x", 1000}, {"", 0},
+                 {"abc", 0}, {".5", 0.5},         {"-", 0},       {"0x10", 0}, {"inf", 0},     {"3e", 3}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(textToNumber(c.text), c.value) << c.text;
 }
@@ -76,7 +76,10 @@ TEST(TextOps, ValueToTextWritesTheShortestForm) {
 
 TEST(TextOps, TrimBlanksTakesAsciiAndFullWidthBlanks) {
     EXPECT_EQ(trimBlanks(" \t\r\n pass \n"), Text("pass"));
-    EXPECT_EQ(trimBlanks(Text(std::string("\xA1\xA1" "ab" "\xA1\xA1"))), Text("ab"));
+    EXPECT_EQ(trimBlanks(Text(std::string("\xA1\xA1"
+                                          "ab"
+                                          "\xA1\xA1"))),
+              Text("ab"));
     // The tail A1 A1 here is the trail byte of 啊 (B0 A1) and an A1 lead: not a blank.
     const Text tricky(std::string("\xB0\xA1\xA1"));
     EXPECT_EQ(trimBlanks(tricky), tricky);

@@ -15,7 +15,11 @@ using testing::gbk;
 constexpr ControlDesign kProbeControls[] = {
     {.name = "外形框1", .kind = ControlKind::Shape, .place = {0, 0, 200, 100}, .fill = 0x00fffbf7, .line = 0x00c6a487},
     {.name = "姓名框", .kind = ControlKind::EditableCombo, .parent = "外形框1", .place = {10, 10, 120, 20}},
-    {.name = "标签1", .kind = ControlKind::Label, .parent = "外形框1", .place = {10, 40, 60, 16}, .caption = "名称：",
+    {.name = "标签1",
+     .kind = ControlKind::Label,
+     .parent = "外形框1",
+     .place = {10, 40, 60, 16},
+     .caption = "名称：",
      .tag = 1},
     {.name = "按钮1", .kind = ControlKind::SkinnedButton, .place = {10, 120, 68, 22}, .caption = "问一下"},
     {.name = "模板键", .kind = ControlKind::SkinnedButton, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
@@ -25,8 +29,8 @@ constexpr ControlDesign kProbeControls[] = {
 class ProbeWindow : public Window {
 public:
     ProbeWindow()
-        : Window(WindowDesign{.caption = "探针", .width = 300, .height = 200, .back = 0x00fff6eb,
-                              .controls = kProbeControls}) {
+        : Window(WindowDesign{
+              .caption = "探针", .width = 300, .height = 200, .back = 0x00fff6eb, .controls = kProbeControls}) {
         on("", Event::Created, &ProbeWindow::onCreated);
         on("按钮1", Event::Clicked, &ProbeWindow::onAskClicked);
         on("模板键", Event::Clicked, &ProbeWindow::onKeyClicked);

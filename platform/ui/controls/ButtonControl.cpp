@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-ButtonControl::ButtonControl(QWidget* parent) : QPushButton(parent) {
+ButtonControl::ButtonControl(QWidget* parent)
+    : QPushButton(parent) {
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { raiseEvent(Event::Clicked); });
 }

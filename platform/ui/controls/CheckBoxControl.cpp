@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-CheckBoxControl::CheckBoxControl(QWidget* parent) : QCheckBox(parent) {
+CheckBoxControl::CheckBoxControl(QWidget* parent)
+    : QCheckBox(parent) {
     connect(this, &QCheckBox::clicked, this, [this] { raiseEvent(Event::Clicked); });
 }
 

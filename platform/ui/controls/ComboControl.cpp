@@ -6,7 +6,8 @@
 
 namespace velmora::platform {
 
-ComboControl::ComboControl(QWidget* parent, bool editable) : QComboBox(parent) {
+ComboControl::ComboControl(QWidget* parent, bool editable)
+    : QComboBox(parent) {
     setEditable(editable);
     if (editable)
         setInsertPolicy(QComboBox::NoInsert);

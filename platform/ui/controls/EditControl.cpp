@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-EditControl::EditControl(QWidget* parent, bool password) : QLineEdit(parent) {
+EditControl::EditControl(QWidget* parent, bool password)
+    : QLineEdit(parent) {
     if (password)
         setEchoMode(QLineEdit::Password);
     // Typing changes the text; keep the GBK bytes in step with what the user sees.

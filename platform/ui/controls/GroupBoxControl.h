@@ -8,7 +8,8 @@ namespace velmora::platform {
 
 class GroupBoxControl : public QGroupBox, public ControlWidget {
 public:
-    explicit GroupBoxControl(QWidget* parent) : QGroupBox(parent) {}
+    explicit GroupBoxControl(QWidget* parent)
+        : QGroupBox(parent) {}
 
     QWidget* widget() override { return this; }
     Text text() const override;

@@ -6,7 +6,8 @@
 
 namespace velmora::platform {
 
-HyperlinkControl::HyperlinkControl(QWidget* parent) : QLabel(parent) {
+HyperlinkControl::HyperlinkControl(QWidget* parent)
+    : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     QFont underlined = font();
     underlined.setUnderline(true);

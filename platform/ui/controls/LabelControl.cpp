@@ -8,7 +8,8 @@
 
 namespace velmora::platform {
 
-LabelControl::LabelControl(QWidget* parent) : QLabel(parent) {
+LabelControl::LabelControl(QWidget* parent)
+    : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -6,12 +6,14 @@
 
 namespace velmora::platform {
 
-ListViewControl::ListViewControl(QWidget* parent) : QTreeWidget(parent) {
+ListViewControl::ListViewControl(QWidget* parent)
+    : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAllColumnsShowFocus(true);
     header()->setStretchLastSection(false);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { raiseEvent(Event::SelectionChanged, {selection()}); });
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { raiseEvent(Event::SelectionChanged, {selection()}); });
 }
 
 void ListViewControl::setColumns(std::string_view columnsUtf8) {

@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent) {}
+MultiLineEditControl::MultiLineEditControl(QWidget* parent)
+    : QPlainTextEdit(parent) {}
 
 Text MultiLineEditControl::text() const {
     // Lines end in CR LF, as the program's texts expect.

@@ -5,7 +5,8 @@
 
 namespace velmora::platform {
 
-PictureBoxControl::PictureBoxControl(QWidget* parent) : QLabel(parent) {
+PictureBoxControl::PictureBoxControl(QWidget* parent)
+    : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-RadioButtonControl::RadioButtonControl(QWidget* parent) : QRadioButton(parent) {
+RadioButtonControl::RadioButtonControl(QWidget* parent)
+    : QRadioButton(parent) {
     connect(this, &QRadioButton::clicked, this, [this] { raiseEvent(Event::Clicked); });
 }
 

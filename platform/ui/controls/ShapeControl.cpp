@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {}
+ShapeControl::ShapeControl(QWidget* parent)
+    : QWidget(parent) {}
 
 void ShapeControl::setFillColor(Color color) {
     m_fill = color;

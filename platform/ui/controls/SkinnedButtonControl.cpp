@@ -2,7 +2,8 @@
 
 namespace velmora::platform {
 
-SkinnedButtonControl::SkinnedButtonControl(QWidget* parent) : ButtonControl(parent) {
+SkinnedButtonControl::SkinnedButtonControl(QWidget* parent)
+    : ButtonControl(parent) {
     setStyleSheet(QStringLiteral(
         "QPushButton { border: 1px solid #87a4c6; border-radius: 3px; padding: 0px; color: #1c3d66;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d9e6f5); }"

@@ -6,7 +6,8 @@
 
 namespace velmora::platform {
 
-TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+TabControl::TabControl(QWidget* parent)
+    : QTabWidget(parent) {
     connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { raiseEvent(Event::SelectionChanged, {page}); });
 }
 

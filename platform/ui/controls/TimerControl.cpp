@@ -2,7 +2,8 @@
 
 namespace velmora::platform {
 
-TimerControl::TimerControl(QWidget* parent) : QWidget(parent) {
+TimerControl::TimerControl(QWidget* parent)
+    : QWidget(parent) {
     QWidget::setVisible(false);
     connect(&m_timer, &QTimer::timeout, this, [this] { raiseEvent(Event::Timer); });
 }
