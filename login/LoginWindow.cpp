@@ -153,6 +153,21 @@ TabLook tabLook(int tab, int activeType) {
             active ? activeWidth : 58};
 }
 
+// Fills the name list from the sorted copy: the names of `type`, latest login first, each with its record number.
+void listRememberedNames(Control& names, int type) {
+    const Text& alias = Records::sortedCopyAlias();
+    if (!dbOpen(Records::sortedCopyPath(), alias, Records::password()))
+        return;
+    dbSelect(alias);
+    dbFirst();
+    for (int i = dbRecordCount(); i > 0; --i) {
+        if (numbersEqual(fieldNumber(dbFieldOf(Records::typeField(), alias)), type))
+            names.comboAddItem(fieldText(dbFieldOf(Records::nameField(), alias)), dbRecordNumber());
+        dbNext();
+    }
+    dbClose(alias);
+}
+
 bool recordTypeMatches(const FieldValue& type) {
     return numbersEqual(fieldNumber(type), app::memberState().loginType);
 }
@@ -225,24 +240,8 @@ void LoginWindow::selectLoginType(int type) {
     Control names = control(kNameBox);
     names.comboClear();
     // A damaged or foreign record file stays as it is; the list then stays empty.
-    if (dbOpen(Records::path(), Records::alias(), Records::password())) {
-        dbSelect(Records::alias());
-        dbFirst();
-        if (dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false) &&
-            dbOpen(Records::sortedCopyPath(), Records::sortedCopyAlias(), Records::password())) {
-            dbSelect(Records::sortedCopyAlias());
-            dbFirst();
-            const int count = dbRecordCount();
-            for (int i = 0; i < count; ++i) {
-                const FieldValue recordType = dbFieldOf(Records::typeField(), Records::sortedCopyAlias());
-                if (numbersEqual(fieldNumber(recordType), type))
-                    names.comboAddItem(fieldText(dbFieldOf(Records::nameField(), Records::sortedCopyAlias())),
-                                       dbRecordNumber());
-                dbNext();
-            }
-            dbClose(Records::sortedCopyAlias());
-        }
-    }
+    if (Records::openAsCurrent() && dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false))
+        listRememberedNames(names, type);
     app::memberState().loginType = type;
     names.setSelection(0);
     onLoginNameSelected();

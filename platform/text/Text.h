@@ -31,7 +31,6 @@ public:
     std::string toUtf8() const;
 
     const std::string& bytes() const { return m_bytes; }
-    std::string& bytes() { return m_bytes; }
     const char* data() const { return m_bytes.data(); }
     std::size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
