@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client and the stand-in service, starts the service on loopback and the client against it.
+# Switches are passed to the stand-in service, e.g. `bash scripts/run.sh --fail never:/vpx/User.asp`
+# (see tools/devservice/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +13,7 @@ cleanup() { jobs -p | xargs -r kill 2>/dev/null || true; }
 trap cleanup EXIT
 
 if [ -x build-run/tools/devservice/velmora-devservice ]; then
-    build-run/tools/devservice/velmora-devservice --port 18080 --data tools/devservice/data/service.json &
+    build-run/tools/devservice/velmora-devservice --port 18080 --data tools/devservice/data/service.json "$@" &
     sleep 0.5
 fi
 

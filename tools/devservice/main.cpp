@@ -54,14 +54,15 @@ int main(int argc, char** argv) {
         } else if (option == "--delay-ms" && hasValue) {
             delayMs = std::atol(argv[++i]);
         } else if (option == "--fail" && hasValue) {
-            const std::string spec = argv[++i];
-            const std::size_t colon = spec.find(':');
+            const std::string failureSwitch = argv[++i];
+            const std::size_t colon = failureSwitch.find(':');
             FailureMode mode;
-            if (!parseMode(spec.substr(0, colon), mode)) {
+            if (!parseMode(failureSwitch.substr(0, colon), mode)) {
                 usage();
                 return 2;
             }
-            failures.emplace_back(mode, colon == std::string::npos ? std::string() : spec.substr(colon + 1));
+            failures.emplace_back(mode,
+                                  colon == std::string::npos ? std::string() : failureSwitch.substr(colon + 1));
         } else {
             usage();
             return option == "--help" ? 0 : 2;
