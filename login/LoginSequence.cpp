@@ -8,11 +8,11 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
 #include "platform/db/Database.h"
-#include "platform/net/Digest.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
 #include "service/Address.h"
+#include "service/PasswordDigest.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
 
@@ -121,7 +121,7 @@ void requestLogin() {
     const Text address = service::buildAddress(member.serverBase, "/vpx/User.asp",
                                                {{"type", app::loginTypeKey(member.loginType)},
                                                 {"UserName", attempt.loginNameInput},
-                                                {"Password", hashPassword16(attempt.loginPasswordInput)},
+                                                {"Password", service::hashPassword16(attempt.loginPasswordInput)},
                                                 {"Submit", "OK"}});
     app::workerHandoff().loginReply = service::fetchReply(address);
 }

@@ -3,10 +3,10 @@
 #include "account/ApplyNumberWindow.h"
 #include "account/PasswordProtectWindow.h"
 #include "account/RecoverPasswordWindow.h"
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
-#include "login/ColorScheme.h"
 #include "login/LoginRecordFile.h"
 #include "login/LoginSequence.h"
 #include "login/SoftKeyboardWindow.h"
@@ -197,7 +197,7 @@ LoginWindow::LoginWindow()
 void LoginWindow::onLoginWindowCreated() {
     app::memberState().serverBase = app::serviceSiteAddress();
     const Control panel = control(kPanel);
-    ColorScheme::write(backColor(), panel.fillColor(), panel.lineColor());
+    app::ColorScheme::write(backColor(), panel.fillColor(), panel.lineColor());
     onLoginNumberTabClicked();
 }
 

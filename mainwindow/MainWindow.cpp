@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
-#include "login/ColorScheme.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SoftwareLaunch.h"
 #include "platform/files/Clock.h"
@@ -154,7 +154,7 @@ void MainWindow::onMainWindowCreated() {
     setTrayIcon(resourceBytes("tray.ico"), "我在这里呢！"_gbk);
     startBusyMarquee();
 
-    const Color back = login::ColorScheme::read("bg");
+    const Color back = app::ColorScheme::read("bg");
     setBackColor(back);
     control(kStatusBar).setBackColor(back);
     control(kToolBar).setBackColor(back);

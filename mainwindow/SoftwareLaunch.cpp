@@ -31,8 +31,8 @@ bool pumpMessages(const MainWindow& window) {
 void launchSoftware(MainWindow& window, const Control& menu) {
     const int productNumber = menu.rollMenuItemValue(menu.rollMenuClickedItem());
 
-    std::optional<CatalogEntry> found;
-    for (const CatalogEntry& entry : *softwareCatalog().snapshot()) {
+    std::optional<app::CatalogEntry> found;
+    for (const app::CatalogEntry& entry : *app::softwareCatalog().snapshot()) {
         if (entry.productNumber == productNumber) {
             found = entry;
             break;
@@ -45,7 +45,7 @@ void launchSoftware(MainWindow& window, const Control& menu) {
 
     bool allowed = toInt32(textToNumber(found->price)) < kLowestPaidPrice;
     if (!allowed) {
-        for (const UserSoftwareEntry& owned : *userSoftwareList().snapshot()) {
+        for (const app::UserSoftwareEntry& owned : *app::userSoftwareList().snapshot()) {
             if (owned.ownedProductNumber == productNumber) {
                 allowed = true;
                 break;
@@ -69,7 +69,7 @@ void launchSoftware(MainWindow& window, const Control& menu) {
     window.setAlwaysOnTop(true);
 }
 
-void offerSoftwareOrder(MainWindow& window, const CatalogEntry& entry) {
+void offerSoftwareOrder(MainWindow& window, const app::CatalogEntry& entry) {
     window.setAlwaysOnTop(false);
     const MessageAnswer answer =
         messageBox("您还没有订购本产品，是否现在定购！"_gbk, MessageIcon::Warning, MessageButtons::YesNo);
@@ -82,7 +82,7 @@ void offerSoftwareOrder(MainWindow& window, const CatalogEntry& entry) {
     window.setAlwaysOnTop(true);
 }
 
-Text catalogProgramCommandLine(const CatalogEntry& entry) {
+Text catalogProgramCommandLine(const app::CatalogEntry& entry) {
     const app::MemberState& member = app::memberState();
     return programFolder() + "\\" + trimBlanks(entry.programFile) + " " + trimBlanks(entry.programArgs) + " " +
            trimBlanks(member.userName) + " " + app::loginTypeKey(member.loginType) + " 0";

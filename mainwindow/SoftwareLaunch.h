@@ -1,9 +1,11 @@
 #pragma once
 
-#include "mainwindow/CatalogEntry.h"
+#include "app/CatalogEntry.h"
 #include "platform/ui/Control.h"
 
 namespace velmora::mainwindow {
+
+using platform::Text;
 
 class MainWindow;
 
@@ -13,10 +15,10 @@ class MainWindow;
 void launchSoftware(MainWindow& window, const platform::Control& menu);
 
 // Asks whether to order the product and, on Yes, opens its shop page in the browser.
-void offerSoftwareOrder(MainWindow& window, const CatalogEntry& entry);
+void offerSoftwareOrder(MainWindow& window, const app::CatalogEntry& entry);
 
 // The program's path in the client's folder, its arguments, the member's name, the login type's key and "0",
 // joined by single blanks.
-Text catalogProgramCommandLine(const CatalogEntry& entry);
+Text catalogProgramCommandLine(const app::CatalogEntry& entry);
 
 } // namespace velmora::mainwindow

@@ -17,6 +17,7 @@ namespace velmora::mainwindow {
 namespace {
 
 using platform::Control;
+using platform::Text;
 using platform::TextList;
 
 constexpr std::size_t kCategoryCount = std::size(kCategoryNames);
@@ -69,13 +70,13 @@ void fillCategoryMenus(const Text& catalogReply) {
 void fetchSoftwareCatalog() {
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    softwareCatalog().replace(SoftwareCatalog::parseReply(handoff.lastReply));
+    app::softwareCatalog().replace(app::SoftwareCatalog::parseReply(handoff.lastReply));
 }
 
 void fetchUserSoftware() {
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    userSoftwareList().replace(UserSoftwareList::parseReply(handoff.lastReply));
+    app::userSoftwareList().replace(app::UserSoftwareList::parseReply(handoff.lastReply));
 }
 
 bool loadSoftwareLists() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/SoftwareCatalog.h"
-#include "mainwindow/UserSoftwareList.h"
+#include "app/SoftwareCatalog.h"
+#include "app/UserSoftwareList.h"
 
 namespace velmora::mainwindow {
 

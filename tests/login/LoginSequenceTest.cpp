@@ -5,9 +5,9 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
-#include "platform/net/Digest.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/WindowManager.h"
+#include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/support/StandInService.h"
 
@@ -116,7 +116,7 @@ TEST_F(LoginSequenceTest, ASuccessfulLoginOfEachTypeTakesTheMainRoad) {
         EXPECT_EQ(loginRequest.keys(), (std::vector<std::string>{"type", "UserName", "Password", "Submit"}));
         EXPECT_EQ(loginRequest.value("type"), c.typeKey);
         EXPECT_EQ(loginRequest.value("UserName"), c.name);
-        EXPECT_EQ(loginRequest.value("Password"), hashPassword16(gbk(c.password)).toUtf8());
+        EXPECT_EQ(loginRequest.value("Password"), service::hashPassword16(gbk(c.password)).toUtf8());
         EXPECT_EQ(loginRequest.value("Submit"), "OK");
         EXPECT_EQ(requests[3].value("typelog"), c.typeKey);
         EXPECT_EQ(requests[4].value("typelog"), "name");

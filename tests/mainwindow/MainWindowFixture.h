@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
-#include "login/ColorScheme.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/RollMenuControl.h"
@@ -66,7 +66,7 @@ protected:
         stand.installSiteAddresses();
         app::memberState().serverBase = stand.serviceAddress();
         app::memberState().loginType = 1;
-        login::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
+        app::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
     }
 
     MainWindow* openMainWindow() {

@@ -14,6 +14,7 @@ namespace {
 
 using namespace platform;
 using namespace MainControls;
+using app::softwareCatalog;
 using R = ReplyBuilder;
 
 // The recording dialogs, with a look at the window while a message box is up.

@@ -14,6 +14,10 @@ namespace {
 
 using namespace platform;
 using namespace MainControls;
+using app::CatalogEntry;
+using app::softwareCatalog;
+using app::UserSoftwareEntry;
+using app::userSoftwareList;
 using R = ReplyBuilder;
 using Items = std::vector<std::pair<Text, int>>;
 

@@ -1,5 +1,5 @@
 #include "service/Address.h"
-#include "platform/net/Digest.h"
+#include "service/PasswordDigest.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
@@ -42,11 +42,9 @@ TEST(BuildAddress, ALoginWithAwkwardNameAndPaddedPasswordReachesTheServiceAsType
     StandInService stub(std::move(data));
 
     const Text name = gbk("a&b =张三#");
-    const Text reply = fetchReply(buildAddress(stub.serviceAddress(), "/vpx/User.asp",
-                                               {{"type", "name"},
-                                                {"UserName", name},
-                                                {"Password", platform::hashPassword16("  secret  ")},
-                                                {"Submit", "OK"}}));
+    const Text reply = fetchReply(buildAddress(
+        stub.serviceAddress(), "/vpx/User.asp",
+        {{"type", "name"}, {"UserName", name}, {"Password", service::hashPassword16("  secret  ")}, {"Submit", "OK"}}));
 
     const auto logins = stub.requestsFor("/vpx/User.asp");
     ASSERT_EQ(logins.size(), 1u);
