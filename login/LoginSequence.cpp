@@ -11,6 +11,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/CheckBox.h"
 #include "service/Address.h"
 #include "service/PasswordDigest.h"
 #include "service/Reply.h"
@@ -63,7 +64,8 @@ LoginBoxes readLoginBoxes(const Text& typedName, const Text& typedPassword) {
     if (!window)
         return {typedName, typedPassword};
     return {window->control(kNameBox).text(), window->control(kPasswordBox).text(),
-            window->control(kRememberPasswordBox).checked(), window->control(kVerifyUserBox).checked()};
+            window->control<CheckBox>(kRememberPasswordBox).checked(),
+            window->control<CheckBox>(kVerifyUserBox).checked()};
 }
 
 // One record per login type and name. The password is kept only while the member wants it remembered.

@@ -10,6 +10,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Hyperlink.h"
 #include "service/Address.h"
 
 namespace velmora::mainwindow {
@@ -28,8 +29,8 @@ bool pumpMessages(const MainWindow& window) {
 
 } // namespace
 
-void launchSoftware(MainWindow& window, const Control& menu) {
-    const int productNumber = menu.rollMenuItemValue(menu.rollMenuClickedItem());
+void launchSoftware(MainWindow& window, const RollMenu& menu) {
+    const int productNumber = menu.itemValue(menu.clickedItem());
 
     std::optional<app::CatalogEntry> found;
     for (const app::CatalogEntry& entry : *app::softwareCatalog().snapshot()) {
@@ -74,10 +75,10 @@ void offerSoftwareOrder(MainWindow& window, const app::CatalogEntry& entry) {
     const MessageAnswer answer =
         messageBox("您还没有订购本产品，是否现在定购！"_gbk, MessageIcon::Warning, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes && windowExists(&window)) {
-        Control link = window.control(MainControls::kShopLink);
-        link.setLinkAddress(service::buildAddress(app::memberState().serverBase, "/shop_view.asp",
-                                                  {{"id", valueToText(entry.entryId)}}));
-        openInBrowser(link.linkAddress());
+        Hyperlink link = window.control<Hyperlink>(MainControls::kShopLink);
+        link.setAddress(service::buildAddress(app::memberState().serverBase, "/shop_view.asp",
+                                              {{"id", valueToText(entry.entryId)}}));
+        openInBrowser(link.address());
     }
     window.setAlwaysOnTop(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/net/UiThread.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/RollMenu.h"
 #include "service/Address.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -16,7 +17,7 @@
 namespace velmora::mainwindow {
 namespace {
 
-using platform::Control;
+using platform::RollMenu;
 using platform::Text;
 using platform::TextList;
 
@@ -41,14 +42,14 @@ void fillCategoryMenus(const Text& catalogReply) {
         return texts;
     }();
     // Handles, not the window: the window may go while messages are handled, and then the handles do nothing.
-    std::array<Control, kCategoryCount> menus;
+    std::array<RollMenu, kCategoryCount> menus;
     const MainWindow* window = platform::findWindow<MainWindow>();
     for (std::size_t i = 0; i < kCategoryCount; ++i)
-        menus[i] = window ? window->control(kCategoryNames[i].menu) : Control();
+        menus[i] = window ? window->control<RollMenu>(kCategoryNames[i].menu) : RollMenu();
 
     const TextList records = service::splitRecords(catalogReply);
-    for (Control& menu : menus)
-        menu.rollMenuRemoveItems(-1);
+    for (RollMenu& menu : menus)
+        menu.removeItems(-1);
     for (const Text& record : records) {
         const TextList fields = service::splitFields(record);
         if (fields.size() >= 6) {
@@ -57,7 +58,7 @@ void fillCategoryMenus(const Text& catalogReply) {
                 if (category != categories[i])
                     continue;
                 const int value = platform::toInt32(platform::textToNumber(platform::pieceAt(fields, 5)));
-                menus[i].rollMenuAddItem(platform::pieceAt(fields, 4), 0, 1, 1, value);
+                menus[i].addItem(platform::pieceAt(fields, 4), 0, 1, 1, value);
                 break;
             }
         }

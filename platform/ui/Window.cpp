@@ -1,6 +1,6 @@
 #include "platform/ui/Window.h"
 
-#include "platform/ui/ControlFactory.h"
+#include "platform/ui/ControlWidget.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowWidget.h"
@@ -38,7 +38,7 @@ ControlWidget::EventSink Window::controlEventSink() {
     // A destroyed window's widgets live on until the event loop deletes them; their events must not reach it.
     return [this, alive = aliveToken()](ControlWidget& source, Event event, const EventArgs& args) {
         if (!alive.expired())
-            dispatch(source.name(), event, args, Control(source.widget()));
+            dispatch(source.name(), event, args, source.handle());
     };
 }
 
@@ -57,8 +57,7 @@ void Window::buildControls(const WindowDesign& design) {
             if (ControlWidget* container = control(row.parent).controlWidget())
                 parent = container->childArea(row.page);
         }
-        ControlWidget* created = createControl(row, parent, controlEventSink());
-        m_controls.emplace_back(created->widget());
+        m_controls.push_back(createControl(row, parent, controlEventSink())->handle());
     }
 }
 
@@ -135,7 +134,7 @@ Control Window::copyControl(const Control& source) {
     design.visible = !from->isHidden();
     ControlWidget* copy = createControl(design, from->parentWidget(), controlEventSink());
     copy->setText(caption);
-    m_controls.emplace_back(copy->widget());
+    m_controls.push_back(copy->handle());
     return m_controls.back();
 }
 

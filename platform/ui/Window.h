@@ -16,6 +16,7 @@
 
 class QMenu;
 class QAction;
+class QWidget;
 class QSystemTrayIcon;
 
 namespace velmora::platform {
@@ -36,7 +37,11 @@ public:
     QWidget* widget() const;
     bool exists() const;
 
+    // The control of that name, with what every control has.
     Control control(std::string_view name) const;
+    // The control of that name as its kind, with that kind's operations: control<ComboBox>(name). A control of
+    // another kind gives a handle that does nothing.
+    template <class Kind> Kind control(std::string_view name) const { return Kind(control(name)); }
     Control controlByTag(int tag) const;
     // The control that raised the event being handled.
     Control eventSourceControl() const { return m_eventSource; }
@@ -94,7 +99,7 @@ private:
 
     void bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler);
     std::weak_ptr<int> aliveToken() const { return m_alive; }
-    ControlWidget::EventSink controlEventSink();
+    std::function<void(ControlWidget& source, Event event, const EventArgs& args)> controlEventSink();
     void dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
     void buildControls(const WindowDesign& design);
     void buildMenus(const WindowDesign& design);

@@ -6,7 +6,10 @@
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/TextOps.h"
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/support/StandInService.h"
@@ -50,10 +53,10 @@ protected:
 
     void typeLogin(int tab, const Text& name, const Text& password, bool remember = false) {
         const char* tabs[] = {kNumberTab, kNicknameTab, kEmailTab};
-        QTest::mouseClick(loginWindow->control(tabs[tab - 1]).widget(), Qt::LeftButton);
+        QTest::mouseClick(qtWidget(loginWindow->control(tabs[tab - 1])), Qt::LeftButton);
         loginWindow->control(kNameBox).setText(name);
         loginWindow->control(kPasswordBox).setText(password);
-        loginWindow->control(kRememberPasswordBox).setChecked(remember);
+        loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(remember);
     }
     void pressLogin() { loginWindow->control(kLoginButton).click(); }
 
@@ -127,8 +130,8 @@ TEST_F(LoginSequenceTest, ASuccessfulLoginOfEachTypeTakesTheMainRoad) {
         ASSERT_NE(mainWindow, nullptr);
         EXPECT_TRUE(mainWindow->control("高级选择夹1").visible());
         EXPECT_FALSE(mainWindow->control("透明标签4").visible());
-        EXPECT_EQ(mainWindow->control("时钟3").interval(), 0);
-        EXPECT_EQ(mainWindow->control("时钟2").interval(), 2000);
+        EXPECT_EQ(mainWindow->control<Timer>("时钟3").interval(), 0);
+        EXPECT_EQ(mainWindow->control<Timer>("时钟2").interval(), 2000);
 
         const app::MemberState& member = app::memberState();
         EXPECT_EQ(member.loggedIn, 1);
@@ -276,7 +279,7 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
         TearDown();
         SetUp();
         typeLogin(1, "10001", "zs123456", login.remember);
-        loginWindow->control(kVerifyUserBox).setChecked(login.remember);
+        loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(login.remember);
         pressLogin();
         const auto stored = storedLogins();
         ASSERT_EQ(stored.size(), 1u); // one record per type and name
@@ -294,7 +297,7 @@ TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {
     QTimer::singleShot(100, [] {
         for (const Control& key : softKeyboardState().keyButtons)
             if (key.text() == Text("et"))
-                QTest::mouseClick(key.widget(), Qt::LeftButton);
+                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
     });
     pressLogin();
     EXPECT_EQ(service.requestsFor("/vpx/User.asp").size(), 1u);

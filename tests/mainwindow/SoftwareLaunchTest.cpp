@@ -1,6 +1,7 @@
 #include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
+#include "platform/ui/controls/Hyperlink.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include <QDir>
@@ -166,7 +167,7 @@ TEST_F(SoftwareLaunchTest, YesOpensTheShopPageOfTheFirstEntryOfTheNumber) {
     click(kRollMenu2, 0); // the second entry's item acts on the first entry
     ASSERT_EQ(desktop.browserOpens.size(), 1u);
     EXPECT_EQ(desktop.browserOpens[0], stand.serviceAddress() + "/shop_view.asp?id=31");
-    EXPECT_EQ(window->control(kShopLink).linkAddress(), desktop.browserOpens[0]);
+    EXPECT_EQ(window->control<Hyperlink>(kShopLink).address(), desktop.browserOpens[0]);
     EXPECT_TRUE(desktop.programStarts.empty());
     EXPECT_TRUE(window->alwaysOnTop());
 

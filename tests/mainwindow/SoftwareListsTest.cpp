@@ -159,7 +159,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        const int items = window->control(kRollMenu1).rollMenuItemCount();
+        const int items = rollMenu(*window, kRollMenu1).itemCount();
         if (items > 0 && items < kProducts && refreshes.empty())
             refreshes.push_back(loadSoftwareLists());
     });
@@ -167,7 +167,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     EXPECT_TRUE(loadSoftwareLists());
     probe.stop();
     EXPECT_EQ(refreshes, std::vector<bool>{false});
-    EXPECT_EQ(window->control(kRollMenu1).rollMenuItemCount(), kProducts);
+    EXPECT_EQ(rollMenu(*window, kRollMenu1).itemCount(), kProducts);
     EXPECT_EQ(requestsFor("/vpx/list_soft.asp").size(), 1u);
 }
 

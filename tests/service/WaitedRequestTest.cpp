@@ -1,6 +1,7 @@
 #include "service/WaitedRequest.h"
 #include "platform/net/Http.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Timer.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
@@ -17,14 +18,13 @@ namespace {
 using devservice::FailureMode;
 using namespace std::chrono_literals;
 using platform::ControlDesign;
-using platform::ControlKind;
 using platform::Event;
 using platform::Window;
 using platform::WindowDesign;
 using testing::StandInService;
 
 constexpr ControlDesign kTickerControls[] = {
-    {.name = "时钟1", .kind = ControlKind::Timer, .interval = 20},
+    {.name = "时钟1", .kind = platform::Timer::kType, .interval = 20},
 };
 
 // A window whose timer keeps ticking while a request is waited for.

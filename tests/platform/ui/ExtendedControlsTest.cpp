@@ -1,6 +1,12 @@
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
-#include "platform/ui/controls/RollMenuControl.h"
-#include "platform/ui/controls/ToolBarControl.h"
+#include "platform/ui/controls/AdvancedTab.h"
+#include "platform/ui/controls/Hyperlink.h"
+#include "platform/ui/controls/RollMenu.h"
+#include "platform/ui/controls/RollMenuWidget.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/ToolBarWidget.h"
 #include "tests/support/WindowTest.h"
 
 #include <QAction>
@@ -14,21 +20,18 @@ using testing::gbk;
 
 constexpr ControlDesign kExtendedControls[] = {
     {.name = "工具条1",
-     .kind = ControlKind::ToolBar,
+     .kind = ToolBar::kType,
      .place = {8, 8, 493, 28},
      .items = "-\n登陆用户|tb-login.png\n刷新|tb-refresh.png\n-\n退出|tb-exit.png"},
-    {.name = "状态条1",
-     .kind = ControlKind::StatusBar,
-     .place = {0, 150, 157, 20},
-     .items = "总数|30\n|50\n在线|30\n|-1"},
-    {.name = "选择夹1", .kind = ControlKind::AdvancedTab, .place = {0, 29, 184, 120}, .items = "一\n二"},
+    {.name = "状态条1", .kind = StatusBar::kType, .place = {0, 150, 157, 20}, .items = "总数|30\n|50\n在线|30\n|-1"},
+    {.name = "选择夹1", .kind = AdvancedTab::kType, .place = {0, 29, 184, 120}, .items = "一\n二"},
     {.name = "菜单1",
-     .kind = ControlKind::RollMenu,
+     .kind = RollMenu::kType,
      .parent = "选择夹1",
      .page = 1,
      .place = {21, 0, 124, 100},
      .items = "[系统程序]\n记事本\n邮件箱\n[自定义栏]"},
-    {.name = "链接1", .kind = ControlKind::HyperlinkLabel, .place = {0, 0, 16, 24}, .visible = false},
+    {.name = "链接1", .kind = Hyperlink::kType, .place = {0, 0, 16, 24}, .visible = false},
 };
 
 class ExtendedProbe : public Window {
@@ -51,40 +54,40 @@ using ExtendedControlsTest = testing::WindowTest;
 
 TEST_F(ExtendedControlsTest, RollMenuKeepsItemsWithValuesAndReportsTheClickedOne) {
     auto* window = loadWindow<ExtendedProbe>();
-    Control menu = window->control("菜单1");
-    auto* rollMenu = menu.as<RollMenuControl>();
-    ASSERT_NE(rollMenu, nullptr);
-    EXPECT_EQ(rollMenu->groupCount(), 2);
-    EXPECT_EQ(rollMenu->groupName(0), gbk("系统程序"));
-    EXPECT_EQ(menu.rollMenuItemCount(), 2);
-    EXPECT_EQ(menu.rollMenuClickedItem(), -1);
+    RollMenu menu = window->control<RollMenu>("菜单1");
+    EXPECT_EQ(menu.groupCount(), 2);
+    EXPECT_EQ(menu.groupName(0), gbk("系统程序"));
+    EXPECT_EQ(menu.itemCount(), 2);
+    EXPECT_EQ(menu.clickedItem(), -1);
 
-    menu.rollMenuRemoveItems(-1);
-    EXPECT_EQ(menu.rollMenuItemCount(), 0);
-    menu.rollMenuAddItem(gbk("英语"), 0, 1, 1, 1001);
-    menu.rollMenuAddItem(gbk("数学"), 0, 1, 1, -3);
-    ASSERT_EQ(menu.rollMenuItemCount(), 2);
-    EXPECT_EQ(menu.rollMenuItemCaption(1), gbk("数学"));
+    menu.removeItems(-1);
+    EXPECT_EQ(menu.itemCount(), 0);
+    menu.addItem(gbk("英语"), 0, 1, 1, 1001);
+    menu.addItem(gbk("数学"), 0, 1, 1, -3);
+    ASSERT_EQ(menu.itemCount(), 2);
+    EXPECT_EQ(menu.itemCaption(1), gbk("数学"));
 
     window->control("选择夹1").setVisible(true);
-    window->control("选择夹1").setSelection(1);
+    window->control<AdvancedTab>("选择夹1").setPage(1);
+    auto* rollMenu = qtWidgetAs<RollMenuWidget>(menu);
+    ASSERT_NE(rollMenu, nullptr);
     QTest::mouseClick(rollMenu->itemWidget(1), Qt::LeftButton);
-    EXPECT_EQ(menu.rollMenuClickedItem(), 1);
-    EXPECT_EQ(menu.rollMenuItemValue(menu.rollMenuClickedItem()), -3);
+    EXPECT_EQ(menu.clickedItem(), 1);
+    EXPECT_EQ(menu.itemValue(menu.clickedItem()), -3);
     ASSERT_EQ(window->itemClicks.size(), 1u);
     EXPECT_EQ(window->itemClicks[0].a, 1);
 
     // Removing every item forgets the click.
-    menu.rollMenuRemoveItems(-1);
-    EXPECT_EQ(menu.rollMenuClickedItem(), -1);
-    EXPECT_EQ(menu.rollMenuItemValue(0), 0);
+    menu.removeItems(-1);
+    EXPECT_EQ(menu.clickedItem(), -1);
+    EXPECT_EQ(menu.itemValue(0), 0);
 }
 
 TEST_F(ExtendedControlsTest, BarsDockAtTheEdgesAndKeepTheirPartsAndTips) {
     auto* window = loadWindow<ExtendedProbe>();
-    const Control toolBar = window->control("工具条1");
-    const Control statusBar = window->control("状态条1");
-    const QWidget* client = toolBar.widget()->parentWidget();
+    const ToolBar toolBar = window->control<ToolBar>("工具条1");
+    StatusBar statusBar = window->control<StatusBar>("状态条1");
+    const QWidget* client = qtWidget(toolBar)->parentWidget();
     EXPECT_EQ(toolBar.top(), 0);
     EXPECT_EQ(toolBar.width(), client->width());
     EXPECT_EQ(toolBar.height(), 28);
@@ -94,33 +97,32 @@ TEST_F(ExtendedControlsTest, BarsDockAtTheEdgesAndKeepTheirPartsAndTips) {
     window->setHeight(300);
     EXPECT_EQ(statusBar.top() + statusBar.height(), client->height());
 
-    EXPECT_EQ(toolBar.toolBarButtonTip(0), Text());
-    EXPECT_EQ(toolBar.toolBarButtonTip(2), gbk("刷新"));
-    EXPECT_EQ(toolBar.toolBarButtonTip(4), gbk("退出"));
-    EXPECT_EQ(toolBar.toolBarButtonTip(9), Text());
-    toolBar.as<ToolBarControl>()->buttonAction(2)->trigger();
+    EXPECT_EQ(toolBar.buttonTip(0), Text());
+    EXPECT_EQ(toolBar.buttonTip(2), gbk("刷新"));
+    EXPECT_EQ(toolBar.buttonTip(4), gbk("退出"));
+    EXPECT_EQ(toolBar.buttonTip(9), Text());
+    qtWidgetAs<ToolBarWidget>(toolBar)->buttonAction(2)->trigger();
     EXPECT_EQ(window->toolBarClicks, std::vector<int>{2});
 
-    Control status = statusBar;
-    EXPECT_EQ(status.statusBarPartText(0), gbk("总数"));
-    EXPECT_EQ(status.statusBarPartText(2), gbk("在线"));
-    status.setStatusBarPartText(3, "57");
-    EXPECT_EQ(status.statusBarPartText(3), Text("57"));
-    EXPECT_EQ(status.statusBarPartText(1), Text());
+    EXPECT_EQ(statusBar.partText(0), gbk("总数"));
+    EXPECT_EQ(statusBar.partText(2), gbk("在线"));
+    statusBar.setPartText(3, "57");
+    EXPECT_EQ(statusBar.partText(3), Text("57"));
+    EXPECT_EQ(statusBar.partText(1), Text());
 }
 
 TEST_F(ExtendedControlsTest, AdvancedTabHidesItsHeadersAndHyperlinkKeepsItsAddress) {
     auto* window = loadWindow<ExtendedProbe>();
-    Control tab = window->control("选择夹1");
-    EXPECT_TRUE(tab.tabHeadersShown());
-    tab.setTabHeadersShown(false);
-    EXPECT_FALSE(tab.tabHeadersShown());
-    tab.setSelection(1);
-    EXPECT_EQ(tab.selection(), 1);
+    AdvancedTab tab = window->control<AdvancedTab>("选择夹1");
+    EXPECT_TRUE(tab.headersShown());
+    tab.setHeadersShown(false);
+    EXPECT_FALSE(tab.headersShown());
+    tab.setPage(1);
+    EXPECT_EQ(tab.page(), 1);
 
-    Control link = window->control("链接1");
-    link.setLinkAddress("http://127.0.0.1/shop_view.asp?id=3");
-    EXPECT_EQ(link.linkAddress(), Text("http://127.0.0.1/shop_view.asp?id=3"));
+    Hyperlink link = window->control<Hyperlink>("链接1");
+    link.setAddress("http://127.0.0.1/shop_view.asp?id=3");
+    EXPECT_EQ(link.address(), Text("http://127.0.0.1/shop_view.asp?id=3"));
 }
 
 } // namespace

@@ -1,6 +1,12 @@
+#include "platform/ui/ControlWidget.h"
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
-#include "platform/ui/controls/ComboControl.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Shape.h"
+#include "platform/ui/controls/Timer.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTest>
@@ -13,17 +19,17 @@ namespace {
 using testing::gbk;
 
 constexpr ControlDesign kProbeControls[] = {
-    {.name = "外形框1", .kind = ControlKind::Shape, .place = {0, 0, 200, 100}, .fill = 0x00fffbf7, .line = 0x00c6a487},
-    {.name = "姓名框", .kind = ControlKind::EditableCombo, .parent = "外形框1", .place = {10, 10, 120, 20}},
+    {.name = "外形框1", .kind = Shape::kType, .place = {0, 0, 200, 100}, .fill = 0x00fffbf7, .line = 0x00c6a487},
+    {.name = "姓名框", .kind = ComboBox::kEditable, .parent = "外形框1", .place = {10, 10, 120, 20}},
     {.name = "标签1",
-     .kind = ControlKind::Label,
+     .kind = Label::kType,
      .parent = "外形框1",
      .place = {10, 40, 60, 16},
      .caption = "名称：",
      .tag = 1},
-    {.name = "按钮1", .kind = ControlKind::SkinnedButton, .place = {10, 120, 68, 22}, .caption = "问一下"},
-    {.name = "模板键", .kind = ControlKind::SkinnedButton, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
-    {.name = "时钟1", .kind = ControlKind::Timer, .interval = 0},
+    {.name = "按钮1", .kind = Button::kSkinned, .place = {10, 120, 68, 22}, .caption = "问一下"},
+    {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
+    {.name = "时钟1", .kind = Timer::kType, .interval = 0},
 };
 
 class ProbeWindow : public Window {
@@ -77,14 +83,14 @@ TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
     EXPECT_EQ(window->left(), 50);
     EXPECT_EQ(window->backColor(), 0x00fff6ebu);
 
-    const Control panel = window->control("外形框1");
+    const Shape panel = window->control<Shape>("外形框1");
     EXPECT_EQ(panel.fillColor(), 0x00fffbf7u);
     EXPECT_EQ(panel.lineColor(), 0x00c6a487u);
     const Control label = window->controlByTag(1);
     EXPECT_EQ(label.name(), "标签1");
     EXPECT_EQ(label.text(), gbk("名称："));
     EXPECT_EQ(label.left(), 10);
-    EXPECT_EQ(label.widget()->parentWidget(), panel.widget());
+    EXPECT_EQ(qtWidget(label)->parentWidget(), qtWidget(panel));
     EXPECT_FALSE(window->control("没有").exists());
     EXPECT_FALSE(window->control("模板键").visible());
 }
@@ -92,7 +98,7 @@ TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
 TEST_F(WindowLayerTest, AClickRunsTheHandlerAndTheDoubleAnswersItsMessageBox) {
     auto* window = loadWindow<ProbeWindow>();
     desktop.answerMessageBoxes({MessageAnswer::Yes});
-    QTest::mouseClick(window->control("按钮1").widget(), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window->control("按钮1")), Qt::LeftButton);
     EXPECT_EQ(window->lastAnswer, MessageAnswer::Yes);
     ASSERT_EQ(desktop.messageBoxes.size(), 1u);
     EXPECT_EQ(desktop.messageBoxes[0].text, gbk("是否继续？"));
@@ -116,30 +122,30 @@ TEST_F(WindowLayerTest, CopiesShareTheTemplatesHandlerAndTellTheirSource) {
     EXPECT_TRUE(copies[1].visible());
     EXPECT_EQ(copies[1].width(), 21);
     for (Control& copy : copies)
-        QTest::mouseClick(copy.widget(), Qt::LeftButton);
+        QTest::mouseClick(qtWidget(copy), Qt::LeftButton);
     EXPECT_EQ(window->keysClicked, (std::vector<Text>{"A", "b", "1"}));
 }
 
 TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
     auto* window = loadWindow<ProbeWindow>();
-    Control names = window->control("姓名框");
+    ComboBox names = window->control<ComboBox>("姓名框");
     names.setText("typed");
-    names.comboAddItem(gbk("张三"), 7);
+    names.addItem(gbk("张三"), 7);
     EXPECT_EQ(names.text(), Text("typed"));
-    EXPECT_EQ(names.comboItemText(0), gbk("张三"));
-    EXPECT_EQ(names.comboItemData(0), 7);
-    EXPECT_EQ(names.comboItemText(3), Text());
+    EXPECT_EQ(names.itemText(0), gbk("张三"));
+    EXPECT_EQ(names.itemData(0), 7);
+    EXPECT_EQ(names.itemText(3), Text());
     names.setSelection(0);
     EXPECT_EQ(names.text(), gbk("张三"));
-    names.comboClear();
+    names.clear();
     names.setSelection(0);
-    EXPECT_EQ(names.comboCount(), 0);
-    EXPECT_EQ(names.comboItemText(names.selection()), Text());
+    EXPECT_EQ(names.count(), 0);
+    EXPECT_EQ(names.itemText(names.selection()), Text());
 }
 
 TEST_F(WindowLayerTest, TimersTickUntilStopped) {
     auto* window = loadWindow<ProbeWindow>();
-    Control timer = window->control("时钟1");
+    Timer timer = window->control<Timer>("时钟1");
     timer.setInterval(5);
     EXPECT_EQ(timer.interval(), 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks >= 3; }, 2000));
@@ -149,10 +155,10 @@ TEST_F(WindowLayerTest, TimersTickUntilStopped) {
 
 TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
     auto* window = loadWindow<ProbeWindow>();
-    window->widget()->close();
+    qtWidget(*window)->close();
     EXPECT_TRUE(windowExists<ProbeWindow>());
     window->allowClose = true;
-    window->widget()->close();
+    qtWidget(*window)->close();
     EXPECT_FALSE(windowExists<ProbeWindow>());
 }
 
@@ -168,10 +174,45 @@ TEST_F(WindowLayerTest, AHandlerOutlivesItsDestroyedWindow) {
     EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
 }
 
+TEST_F(WindowLayerTest, TypedHandlesOfAGoneWindowReadEmptyAndWriteNothing) {
+    auto* window = loadWindow<ProbeWindow>();
+    ComboBox names = window->control<ComboBox>("姓名框");
+    Timer timer = window->control<Timer>("时钟1");
+    names.addItem(gbk("张三"), 7);
+    destroyWindow(window);
+    for (int pass = 0; pass < 2; ++pass) { // before and after the widgets are deleted
+        names.addItem(gbk("李四"), 8);
+        names.setSelection(0);
+        timer.setInterval(5);
+        EXPECT_FALSE(names.exists());
+        EXPECT_EQ(names.count(), 0);
+        EXPECT_EQ(names.itemText(0), Text());
+        EXPECT_EQ(names.selection(), -1);
+        EXPECT_EQ(timer.interval(), 0);
+        settle();
+    }
+}
+
+TEST_F(WindowLayerTest, AControlAskedForAsAnotherKindIsAFaultAndItsHandleDoesNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* window = loadWindow<ProbeWindow>();
+    EXPECT_DEBUG_DEATH(
+        {
+            ComboBox wrong = window->control<ComboBox>("按钮1");
+            wrong.addItem("x");
+            wrong.setText("y");
+            EXPECT_FALSE(wrong.exists());
+            EXPECT_EQ(wrong.count(), 0);
+        },
+        "a kind it is not");
+    EXPECT_EQ(window->control("按钮1").text(), gbk("问一下"));
+    EXPECT_FALSE(window->control<Timer>("没有").exists()); // a missing control is no fault
+}
+
 TEST_F(WindowLayerTest, ADestroyedWindowsWidgetsRaiseNothingBeforeTheyAreDeleted) {
     auto* window = loadWindow<ProbeWindow>();
-    QWidget* timer = window->control("时钟1").widget();
-    QWidget* button = window->control("按钮1").widget();
+    QWidget* timer = qtWidget(window->control("时钟1"));
+    QWidget* button = qtWidget(window->control("按钮1"));
     destroyWindow(window); // released now; its widgets go at the next turn of the event loop
     ASSERT_NE(controlWidgetOf(timer), nullptr);
     controlWidgetOf(timer)->click(); // a tick that was already due
@@ -191,7 +232,7 @@ TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) 
     QTimer::singleShot(20, [] {
         if (auto* modal = findWindow<ProbeWindow>()) {
             modal->allowClose = true;
-            modal->widget()->close();
+            qtWidget(*modal)->close();
         }
     });
     EXPECT_EQ(loadWindow<ProbeWindow>(nullptr, true), nullptr); // returned after it was closed

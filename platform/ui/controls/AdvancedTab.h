@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Design.h"
+
+namespace velmora::platform {
+
+class AdvancedTabWidget;
+
+// The advanced tab: named pages whose header row can be hidden, so that a page shows as a plain panel. The
+// design's items name the pages, one per line.
+class AdvancedTab : public Control {
+    static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
+
+public:
+    static constexpr ControlType kType{"advanced tab", &create};
+
+    AdvancedTab() = default;
+    // `control` as an advanced tab.
+    explicit AdvancedTab(const Control& control);
+
+    bool headersShown() const;
+    void setHeadersShown(bool shown);
+    // The page shown, from 0.
+    int page() const;
+    void setPage(int page);
+
+private:
+    AdvancedTabWidget* widget() const;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,30 @@
+#include "platform/ui/controls/Timer.h"
+
+#include "platform/ui/controls/TimerWidget.h"
+
+namespace velmora::platform {
+
+ControlWidget* Timer::create(const ControlDesign& design, ControlParent& parent) {
+    auto* timer = new TimerWidget(parent.widget);
+    timer->setInterval(design.interval);
+    return timer;
+}
+
+Timer::Timer(const Control& control)
+    : Control(ofKind<TimerWidget>(control)) {}
+
+TimerWidget* Timer::widget() const {
+    return static_cast<TimerWidget*>(controlWidget());
+}
+
+int Timer::interval() const {
+    const TimerWidget* timer = widget();
+    return timer ? timer->interval() : 0;
+}
+
+void Timer::setInterval(int milliseconds) {
+    if (TimerWidget* timer = widget())
+        timer->setInterval(milliseconds);
+}
+
+} // namespace velmora::platform
