@@ -1,14 +1,14 @@
 #include "platform/ui/Control.h"
 
 #include "platform/ui/ControlWidget.h"
-#include "platform/ui/WindowManager.h"
+#include "platform/ui/WindowPrivate.h"
 
 namespace velmora::platform {
 
 ControlWidget* Control::controlWidget() const {
     const std::shared_ptr<ControlWidget*> anchor = m_anchor.lock();
     ControlWidget* control = anchor ? *anchor : nullptr;
-    if (!control || WindowManager::isBeingDestroyed(control->widget()->window()))
+    if (!control || isBeingDestroyed(control->widget()->window()))
         return nullptr;
     return control;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/ControlWidget.h"
 
+#include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/controls/Label.h"
 

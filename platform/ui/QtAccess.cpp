@@ -1,11 +1,12 @@
 #include "platform/ui/QtAccess.h"
 
 #include "platform/ui/ControlWidget.h"
+#include "platform/ui/WindowPrivate.h"
 
 namespace velmora::platform {
 
 QWidget* qtWidget(const Window& window) {
-    return window.widget();
+    return WindowAccess::of(window).widget.data();
 }
 
 QWidget* qtWidget(const Control& control) {
@@ -14,11 +15,13 @@ QWidget* qtWidget(const Control& control) {
 }
 
 QSystemTrayIcon* qtTrayIcon(const Window& window) {
-    return window.trayIcon();
+    return WindowAccess::of(window).tray;
 }
 
 QAction* qtMenuAction(const Window& window, std::string_view name) {
-    return window.menuItem(name);
+    const auto& items = WindowAccess::of(window).menuItems;
+    const auto item = items.find(name);
+    return item == items.end() ? nullptr : item->second;
 }
 
 } // namespace velmora::platform

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/RollMenuWidget.h"
 
+#include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 
 #include <QScrollArea>

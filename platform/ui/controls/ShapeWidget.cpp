@@ -1,5 +1,7 @@
 #include "platform/ui/controls/ShapeWidget.h"
 
+#include "platform/ui/QtColor.h"
+
 #include <QPainter>
 
 namespace velmora::platform {

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/TabControlWidget.h"
 
+#include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 
 #include <QTabBar>
