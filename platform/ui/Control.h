@@ -58,6 +58,8 @@ protected:
 
     // The control's widget; nullptr once the control or its window is gone.
     ControlWidget* controlWidget() const;
+    // The control's widget as its kind's widget class, which the handle's constructor has checked.
+    template <class W> W* widgetAs() const { return static_cast<W*>(controlWidget()); }
 
 private:
     friend class ControlWidget;

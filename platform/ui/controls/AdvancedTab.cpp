@@ -11,30 +11,16 @@ ControlWidget* AdvancedTab::create(const ControlDesign& design, ControlParent& p
 }
 
 AdvancedTab::AdvancedTab(const Control& control)
-    : Control(ofKind<AdvancedTabWidget>(control)) {}
-
-AdvancedTabWidget* AdvancedTab::widget() const {
-    return static_cast<AdvancedTabWidget*>(controlWidget());
-}
+    : TabControl(ofKind<AdvancedTabWidget>(control)) {}
 
 bool AdvancedTab::headersShown() const {
-    const AdvancedTabWidget* tabs = widget();
+    const AdvancedTabWidget* tabs = widgetAs<AdvancedTabWidget>();
     return tabs && tabs->headersShown();
 }
 
 void AdvancedTab::setHeadersShown(bool shown) {
-    if (AdvancedTabWidget* tabs = widget())
+    if (AdvancedTabWidget* tabs = widgetAs<AdvancedTabWidget>())
         tabs->setHeadersShown(shown);
-}
-
-int AdvancedTab::page() const {
-    const AdvancedTabWidget* tabs = widget();
-    return tabs ? tabs->currentIndex() : -1;
-}
-
-void AdvancedTab::setPage(int page) {
-    if (AdvancedTabWidget* tabs = widget())
-        tabs->setCurrentIndex(page);
 }
 
 } // namespace velmora::platform

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/ui/Control.h"
-#include "platform/ui/Design.h"
+#include "platform/ui/controls/TabControl.h"
 
 namespace velmora::platform {
 
-class AdvancedTabWidget;
-
 // The advanced tab: named pages whose header row can be hidden, so that a page shows as a plain panel. The
 // design's items name the pages, one per line.
-class AdvancedTab : public Control {
+class AdvancedTab : public TabControl {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
 
 public:
@@ -21,12 +18,6 @@ public:
 
     bool headersShown() const;
     void setHeadersShown(bool shown);
-    // The page shown, from 0.
-    int page() const;
-    void setPage(int page);
-
-private:
-    AdvancedTabWidget* widget() const;
 };
 
 } // namespace velmora::platform

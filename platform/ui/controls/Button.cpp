@@ -16,8 +16,4 @@ ControlWidget* Button::createSkinned(const ControlDesign& /*design*/, ControlPar
 Button::Button(const Control& control)
     : Control(ofKind<ButtonWidget>(control)) {}
 
-ButtonWidget* Button::widget() const {
-    return static_cast<ButtonWidget*>(controlWidget());
-}
-
 } // namespace velmora::platform

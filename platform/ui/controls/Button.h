@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class ButtonWidget;
-
 // A push button, plain or skinned (a flat face the program draws).
 class Button : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -19,9 +17,6 @@ public:
     Button() = default;
     // `control` as a button.
     explicit Button(const Control& control);
-
-private:
-    ButtonWidget* widget() const;
 };
 
 } // namespace velmora::platform

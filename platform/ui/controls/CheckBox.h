@@ -5,14 +5,14 @@
 
 namespace velmora::platform {
 
-class CheckBoxWidget;
-
-// A check box with its caption.
+// A check box, or a radio button: a captioned button with a checked state.
 class CheckBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
+    static ControlWidget* createRadioButton(const ControlDesign& design, ControlParent& parent);
 
 public:
     static constexpr ControlType kType{"check box", &create};
+    static constexpr ControlType kRadioButton{"radio button", &createRadioButton};
 
     CheckBox() = default;
     // `control` as a check box.
@@ -20,9 +20,6 @@ public:
 
     bool checked() const;
     void setChecked(bool checked);
-
-private:
-    CheckBoxWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -26,42 +26,38 @@ ControlWidget* ComboBox::createDropDownList(const ControlDesign& design, Control
 ComboBox::ComboBox(const Control& control)
     : Control(ofKind<ComboBoxWidget>(control)) {}
 
-ComboBoxWidget* ComboBox::widget() const {
-    return static_cast<ComboBoxWidget*>(controlWidget());
-}
-
 void ComboBox::clear() {
-    if (ComboBoxWidget* combo = widget())
+    if (ComboBoxWidget* combo = widgetAs<ComboBoxWidget>())
         combo->clearItems();
 }
 
 void ComboBox::addItem(const Text& text, int data) {
-    if (ComboBoxWidget* combo = widget())
+    if (ComboBoxWidget* combo = widgetAs<ComboBoxWidget>())
         combo->addItem(text, data);
 }
 
 Text ComboBox::itemText(int index) const {
-    const ComboBoxWidget* combo = widget();
+    const ComboBoxWidget* combo = widgetAs<ComboBoxWidget>();
     return combo ? combo->itemText(index) : Text();
 }
 
 int ComboBox::itemData(int index) const {
-    const ComboBoxWidget* combo = widget();
+    const ComboBoxWidget* combo = widgetAs<ComboBoxWidget>();
     return combo ? combo->itemData(index) : 0;
 }
 
 int ComboBox::count() const {
-    const ComboBoxWidget* combo = widget();
+    const ComboBoxWidget* combo = widgetAs<ComboBoxWidget>();
     return combo ? combo->count() : 0;
 }
 
 int ComboBox::selection() const {
-    const ComboBoxWidget* combo = widget();
+    const ComboBoxWidget* combo = widgetAs<ComboBoxWidget>();
     return combo ? combo->selection() : -1;
 }
 
 void ComboBox::setSelection(int index) {
-    if (ComboBoxWidget* combo = widget())
+    if (ComboBoxWidget* combo = widgetAs<ComboBoxWidget>())
         combo->setSelection(index);
 }
 

@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class ComboBoxWidget;
-
 // The editable drop-down combo box and the drop-down list: items numbered from 0, each with an integer. The
 // design's items give the first items, one per line. Only the user's choice raises SelectionChanged.
 class ComboBox : public Control {
@@ -33,9 +31,6 @@ public:
     int selection() const;
     // An index outside the list selects nothing; the editable box keeps its text then.
     void setSelection(int index);
-
-private:
-    ComboBoxWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -11,8 +11,4 @@ ControlWidget* GroupBox::create(const ControlDesign& /*design*/, ControlParent& 
 GroupBox::GroupBox(const Control& control)
     : Control(ofKind<GroupBoxWidget>(control)) {}
 
-GroupBoxWidget* GroupBox::widget() const {
-    return static_cast<GroupBoxWidget*>(controlWidget());
-}
-
 } // namespace velmora::platform

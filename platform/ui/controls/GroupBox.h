@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class GroupBoxWidget;
-
 // A frame with a caption around other controls.
 class GroupBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -17,9 +15,6 @@ public:
     GroupBox() = default;
     // `control` as a group box.
     explicit GroupBox(const Control& control);
-
-private:
-    GroupBoxWidget* widget() const;
 };
 
 } // namespace velmora::platform

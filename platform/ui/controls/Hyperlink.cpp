@@ -11,17 +11,13 @@ ControlWidget* Hyperlink::create(const ControlDesign& /*design*/, ControlParent&
 Hyperlink::Hyperlink(const Control& control)
     : Control(ofKind<HyperlinkWidget>(control)) {}
 
-HyperlinkWidget* Hyperlink::widget() const {
-    return static_cast<HyperlinkWidget*>(controlWidget());
-}
-
 Text Hyperlink::address() const {
-    const HyperlinkWidget* link = widget();
+    const HyperlinkWidget* link = widgetAs<HyperlinkWidget>();
     return link ? link->address() : Text();
 }
 
 void Hyperlink::setAddress(const Text& address) {
-    if (HyperlinkWidget* link = widget())
+    if (HyperlinkWidget* link = widgetAs<HyperlinkWidget>())
         link->setAddress(address);
 }
 

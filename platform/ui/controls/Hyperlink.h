@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class HyperlinkWidget;
-
 // A hyperlink label: an underlined caption and the address it opens.
 class Hyperlink : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -20,9 +18,6 @@ public:
 
     Text address() const;
     void setAddress(const Text& address);
-
-private:
-    HyperlinkWidget* widget() const;
 };
 
 } // namespace velmora::platform

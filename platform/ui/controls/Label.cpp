@@ -16,12 +16,8 @@ ControlWidget* Label::createTransparent(const ControlDesign& /*design*/, Control
 Label::Label(const Control& control)
     : Control(ofKind<LabelWidget>(control)) {}
 
-LabelWidget* Label::widget() const {
-    return static_cast<LabelWidget*>(controlWidget());
-}
-
 void Label::setPicture(const Bytes& bytes) {
-    if (LabelWidget* label = widget())
+    if (LabelWidget* label = widgetAs<LabelWidget>())
         label->setPicture(bytes);
 }
 

@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class LabelWidget;
-
 // A caption, optionally drawn over a picture; the transparent label draws no background of its own.
 class Label : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -22,9 +20,6 @@ public:
 
     // The picture drawn behind the caption, from its file bytes.
     void setPicture(const Bytes& bytes);
-
-private:
-    LabelWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -15,27 +15,23 @@ ControlWidget* ListView::create(const ControlDesign& design, ControlParent& pare
 ListView::ListView(const Control& control)
     : Control(ofKind<ListViewWidget>(control)) {}
 
-ListViewWidget* ListView::widget() const {
-    return static_cast<ListViewWidget*>(controlWidget());
-}
-
 int ListView::rowCount() const {
-    const ListViewWidget* list = widget();
+    const ListViewWidget* list = widgetAs<ListViewWidget>();
     return list ? list->rowCount() : 0;
 }
 
 Text ListView::cellText(int row, int column) const {
-    const ListViewWidget* list = widget();
+    const ListViewWidget* list = widgetAs<ListViewWidget>();
     return list ? list->cellText(row, column) : Text();
 }
 
 int ListView::selection() const {
-    const ListViewWidget* list = widget();
+    const ListViewWidget* list = widgetAs<ListViewWidget>();
     return list ? list->selection() : -1;
 }
 
 void ListView::setSelection(int row) {
-    if (ListViewWidget* list = widget())
+    if (ListViewWidget* list = widgetAs<ListViewWidget>())
         list->setSelection(row);
 }
 

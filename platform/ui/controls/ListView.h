@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class ListViewWidget;
-
 // The list view in report style. The design's items give the columns ("caption|width", one per line), its
 // rows the first rows (cells separated by "|").
 class ListView : public Control {
@@ -25,9 +23,6 @@ public:
     // The selected row, from 0; -1 for none.
     int selection() const;
     void setSelection(int row);
-
-private:
-    ListViewWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -11,8 +11,4 @@ ControlWidget* MenuSkin::create(const ControlDesign& /*design*/, ControlParent& 
 MenuSkin::MenuSkin(const Control& control)
     : Control(ofKind<MenuSkinWidget>(control)) {}
 
-MenuSkinWidget* MenuSkin::widget() const {
-    return static_cast<MenuSkinWidget*>(controlWidget());
-}
-
 } // namespace velmora::platform

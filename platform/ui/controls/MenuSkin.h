@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class MenuSkinWidget;
-
 // The menu-skin control of a design: it gives the window's menus their look and is never drawn itself.
 class MenuSkin : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -17,9 +15,6 @@ public:
     MenuSkin() = default;
     // `control` as a menu skin.
     explicit MenuSkin(const Control& control);
-
-private:
-    MenuSkinWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -11,12 +11,8 @@ ControlWidget* PictureBox::create(const ControlDesign& /*design*/, ControlParent
 PictureBox::PictureBox(const Control& control)
     : Control(ofKind<PictureBoxWidget>(control)) {}
 
-PictureBoxWidget* PictureBox::widget() const {
-    return static_cast<PictureBoxWidget*>(controlWidget());
-}
-
 void PictureBox::setPicture(const Bytes& bytes) {
-    if (PictureBoxWidget* box = widget())
+    if (PictureBoxWidget* box = widgetAs<PictureBoxWidget>())
         box->setPicture(bytes);
 }
 

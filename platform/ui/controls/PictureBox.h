@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class PictureBoxWidget;
-
 // A picture at its own size in the top-left corner.
 class PictureBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -20,9 +18,6 @@ public:
 
     // The picture from its file bytes; bytes that are no picture show none.
     void setPicture(const Bytes& bytes);
-
-private:
-    PictureBoxWidget* widget() const;
 };
 
 } // namespace velmora::platform

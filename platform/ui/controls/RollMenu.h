@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class RollMenuWidget;
-
 // The roll-up menu: groups under header bars, one rolled open at a time, each holding items that show a caption
 // and carry an integer value. Items are numbered from 0 across the whole menu, in the order they were added; a
 // click raises ItemClicked with a = the item's index and b = its group. The design's items hold "[name]" lines for
@@ -39,9 +37,6 @@ public:
     // The area behind the items; the back colour is the headers' and the frame's.
     Color fillColor() const;
     void setFillColor(Color color);
-
-private:
-    RollMenuWidget* widget() const;
 };
 
 } // namespace velmora::platform

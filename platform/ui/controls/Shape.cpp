@@ -14,27 +14,23 @@ ControlWidget* Shape::create(const ControlDesign& design, ControlParent& parent)
 Shape::Shape(const Control& control)
     : Control(ofKind<ShapeWidget>(control)) {}
 
-ShapeWidget* Shape::widget() const {
-    return static_cast<ShapeWidget*>(controlWidget());
-}
-
 Color Shape::fillColor() const {
-    const ShapeWidget* shape = widget();
+    const ShapeWidget* shape = widgetAs<ShapeWidget>();
     return shape ? shape->fillColor() : kNoColor;
 }
 
 void Shape::setFillColor(Color color) {
-    if (ShapeWidget* shape = widget())
+    if (ShapeWidget* shape = widgetAs<ShapeWidget>())
         shape->setFillColor(color);
 }
 
 Color Shape::lineColor() const {
-    const ShapeWidget* shape = widget();
+    const ShapeWidget* shape = widgetAs<ShapeWidget>();
     return shape ? shape->lineColor() : kNoColor;
 }
 
 void Shape::setLineColor(Color color) {
-    if (ShapeWidget* shape = widget())
+    if (ShapeWidget* shape = widgetAs<ShapeWidget>())
         shape->setLineColor(color);
 }
 

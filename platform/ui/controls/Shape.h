@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class ShapeWidget;
-
 // A filled rectangle with a line around it; other controls may sit inside it.
 class Shape : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
@@ -22,9 +20,6 @@ public:
     void setFillColor(Color color);
     Color lineColor() const;
     void setLineColor(Color color);
-
-private:
-    ShapeWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -13,22 +13,18 @@ ControlWidget* StatusBar::create(const ControlDesign& design, ControlParent& par
 StatusBar::StatusBar(const Control& control)
     : Control(ofKind<StatusBarWidget>(control)) {}
 
-StatusBarWidget* StatusBar::widget() const {
-    return static_cast<StatusBarWidget*>(controlWidget());
-}
-
 int StatusBar::partCount() const {
-    const StatusBarWidget* bar = widget();
+    const StatusBarWidget* bar = widgetAs<StatusBarWidget>();
     return bar ? bar->partCount() : 0;
 }
 
 Text StatusBar::partText(int part) const {
-    const StatusBarWidget* bar = widget();
+    const StatusBarWidget* bar = widgetAs<StatusBarWidget>();
     return bar ? bar->partText(part) : Text();
 }
 
 void StatusBar::setPartText(int part, const Text& text) {
-    if (StatusBarWidget* bar = widget())
+    if (StatusBarWidget* bar = widgetAs<StatusBarWidget>())
         bar->setPartText(part, text);
 }
 

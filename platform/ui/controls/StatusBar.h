@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class StatusBarWidget;
-
 // The status bar: along the bottom of its parent, split into parts of fixed widths (the last may take the rest).
 // The design's items give one part per line as "text|width", a width of -1 for the rest.
 class StatusBar : public Control {
@@ -23,9 +21,6 @@ public:
     // Parts are numbered from 0; empty outside the bar.
     Text partText(int part) const;
     void setPartText(int part, const Text& text);
-
-private:
-    StatusBarWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -13,17 +13,13 @@ ControlWidget* TabControl::create(const ControlDesign& design, ControlParent& pa
 TabControl::TabControl(const Control& control)
     : Control(ofKind<TabControlWidget>(control)) {}
 
-TabControlWidget* TabControl::widget() const {
-    return static_cast<TabControlWidget*>(controlWidget());
-}
-
 int TabControl::page() const {
-    const TabControlWidget* tabs = widget();
+    const TabControlWidget* tabs = widgetAs<TabControlWidget>();
     return tabs ? tabs->currentIndex() : -1;
 }
 
 void TabControl::setPage(int page) {
-    if (TabControlWidget* tabs = widget())
+    if (TabControlWidget* tabs = widgetAs<TabControlWidget>())
         tabs->setCurrentIndex(page);
 }
 

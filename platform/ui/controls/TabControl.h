@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class TabControlWidget;
-
 // Pages named by the design's items, one per line; child controls sit on a page. Pages without names are
 // switched by the program alone and show no header strip.
 class TabControl : public Control {
@@ -22,9 +20,6 @@ public:
     // The page shown, from 0.
     int page() const;
     void setPage(int page);
-
-private:
-    TabControlWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -13,17 +13,13 @@ ControlWidget* Timer::create(const ControlDesign& design, ControlParent& parent)
 Timer::Timer(const Control& control)
     : Control(ofKind<TimerWidget>(control)) {}
 
-TimerWidget* Timer::widget() const {
-    return static_cast<TimerWidget*>(controlWidget());
-}
-
 int Timer::interval() const {
-    const TimerWidget* timer = widget();
+    const TimerWidget* timer = widgetAs<TimerWidget>();
     return timer ? timer->interval() : 0;
 }
 
 void Timer::setInterval(int milliseconds) {
-    if (TimerWidget* timer = widget())
+    if (TimerWidget* timer = widgetAs<TimerWidget>())
         timer->setInterval(milliseconds);
 }
 

@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class TimerWidget;
-
 // A timer of a window design: never drawn; it raises Timer every interval while it runs. The design's interval
 // starts it.
 class Timer : public Control {
@@ -23,9 +21,6 @@ public:
     int interval() const;
     // 0 or less stops the timer.
     void setInterval(int milliseconds);
-
-private:
-    TimerWidget* widget() const;
 };
 
 } // namespace velmora::platform

@@ -13,22 +13,18 @@ ControlWidget* ToolBar::create(const ControlDesign& design, ControlParent& paren
 ToolBar::ToolBar(const Control& control)
     : Control(ofKind<ToolBarWidget>(control)) {}
 
-ToolBarWidget* ToolBar::widget() const {
-    return static_cast<ToolBarWidget*>(controlWidget());
-}
-
 int ToolBar::positionCount() const {
-    const ToolBarWidget* bar = widget();
+    const ToolBarWidget* bar = widgetAs<ToolBarWidget>();
     return bar ? bar->positionCount() : 0;
 }
 
 Text ToolBar::buttonTip(int position) const {
-    const ToolBarWidget* bar = widget();
+    const ToolBarWidget* bar = widgetAs<ToolBarWidget>();
     return bar ? bar->buttonTip(position) : Text();
 }
 
 void ToolBar::clickButton(int position) {
-    if (ToolBarWidget* bar = widget())
+    if (ToolBarWidget* bar = widgetAs<ToolBarWidget>())
         bar->clickButton(position);
 }
 

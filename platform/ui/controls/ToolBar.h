@@ -5,8 +5,6 @@
 
 namespace velmora::platform {
 
-class ToolBarWidget;
-
 // The toolbar: along the top of its parent, a row of icon buttons with tool-tips and separators. Positions count
 // from 0, separators included; a click raises Clicked with a = the button's position. The design's items give one
 // position per line: "-" for a separator, "tool-tip|icon file" for a button (the icon from the built-in art).
@@ -25,9 +23,6 @@ public:
     Text buttonTip(int position) const;
     // What a user's click on the button at `position` does.
     void clickButton(int position);
-
-private:
-    ToolBarWidget* widget() const;
 };
 
 } // namespace velmora::platform
