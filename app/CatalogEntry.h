@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CatalogRecord.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextOps.h"
 
@@ -25,7 +26,7 @@ struct CatalogEntry {
     Text productTime;
 
     // A record's fields make an entry when there are at least 22 of them.
-    static constexpr int kFieldCount = 22;
+    static constexpr int kFieldCount = CatalogRecord::kProductTime;
     static std::optional<CatalogEntry> fromFields(const platform::TextList& fields);
 };
 

@@ -11,19 +11,15 @@ CatalogEntry SoftwareCatalog::at(int position) const {
     return (*entries)[static_cast<std::size_t>(position - 1)];
 }
 
-SoftwareCatalog::Entries SoftwareCatalog::parseReply(const Text& reply) {
-    Entries entries;
-    for (const Text& record : service::splitRecords(reply))
-        if (auto entry = CatalogEntry::fromFields(service::splitFields(record)))
-            entries.push_back(std::move(*entry));
-    return entries;
-}
-
-std::optional<CatalogEntry> SoftwareCatalog::findFirst(const Entries& entries, int productNumber) {
-    for (const CatalogEntry& entry : entries)
-        if (entry.productNumber == productNumber)
-            return entry;
-    return std::nullopt;
+CatalogReply SoftwareCatalog::parseReply(const Text& reply) {
+    CatalogReply parsed;
+    for (const Text& record : service::splitRecords(reply)) {
+        const platform::TextList fields = service::splitFields(record);
+        if (auto entry = CatalogEntry::fromFields(fields))
+            parsed.entries.push_back(std::move(*entry));
+        parsed.listings.push_back(CatalogListing::fromFields(fields));
+    }
+    return parsed;
 }
 
 SoftwareCatalog& softwareCatalog() {

@@ -1,16 +1,22 @@
 #include "app/UserSoftwareList.h"
 
-#include "platform/text/Numbers.h"
 #include "service/Reply.h"
 
 namespace velmora::app {
+namespace {
+
+// A record of the member's-software reply counts when it has this many fields; the product number is field 3.
+constexpr int kRecordFieldCount = 6;
+constexpr int kOwnedProductNumberField = 3;
+
+} // namespace
 
 UserSoftwareList::Entries UserSoftwareList::parseReply(const Text& reply) {
     Entries entries;
     for (const Text& record : service::splitRecords(reply)) {
         const platform::TextList fields = service::splitFields(record);
-        if (fields.size() >= 6)
-            entries.push_back({platform::toInt32(platform::textToNumber(platform::pieceAt(fields, 3)))});
+        if (static_cast<int>(fields.size()) >= kRecordFieldCount)
+            entries.push_back({service::integerField(fields, kOwnedProductNumberField)});
     }
     return entries;
 }

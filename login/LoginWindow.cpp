@@ -347,11 +347,12 @@ void LoginWindow::onLoginButtonClicked() {
         mainWindow->startBusyMarquee();
     }
     if (windowExists(this) && windowExists<mainwindow::MainWindow>()) {
-        app::memberState().siteIndex = control<ListView>(kSiteList).selection() + 1;
-        // Copies: the window may go while the login runs.
-        const Text name = control(kNameBox).text();
-        const Text password = control(kPasswordBox).text();
-        login(name, password);
+        // Read once: the window may go while the login runs.
+        login({.name = control(kNameBox).text(),
+               .password = control(kPasswordBox).text(),
+               .rememberPassword = control<CheckBox>(kRememberPasswordBox).checked(),
+               .verifyUser = control<CheckBox>(kVerifyUserBox).checked(),
+               .siteRow = control<ListView>(kSiteList).selection() + 1});
     } else if (windowExists(this)) {
         // Without a main window there is nothing to log in to: give the member the login window back.
         setVisible(true);

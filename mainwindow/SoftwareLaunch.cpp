@@ -1,12 +1,11 @@
 #include "mainwindow/SoftwareLaunch.h"
 
+#include "app/CatalogLookup.h"
 #include "app/MemberState.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SystemDesktop.h"
-#include "platform/net/UiThread.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
@@ -21,40 +20,19 @@ using namespace platform;
 // The lowest price that needs the product to be owned.
 constexpr int kLowestPaidPrice = 2;
 
-// Handles waiting messages; false when that took the window away.
-bool pumpMessages(const MainWindow& window) {
-    processMessages();
-    return windowExists(&window);
-}
-
 } // namespace
 
 void launchSoftware(MainWindow& window, const RollMenu& menu) {
     const int productNumber = menu.itemValue(menu.clickedItem());
+    const auto windowStays = [&window] { return windowExists(&window); };
 
-    std::optional<app::CatalogEntry> found;
-    for (const app::CatalogEntry& entry : *app::softwareCatalog().snapshot()) {
-        if (entry.productNumber == productNumber) {
-            found = entry;
-            break;
-        }
-        if (!pumpMessages(window))
-            return;
-    }
+    const std::optional<app::CatalogEntry> found = app::findCatalogEntry(productNumber, windowStays);
     if (!found)
         return;
-
-    bool allowed = toInt32(textToNumber(found->price)) < kLowestPaidPrice;
-    if (!allowed) {
-        for (const app::UserSoftwareEntry& owned : *app::userSoftwareList().snapshot()) {
-            if (owned.ownedProductNumber == productNumber) {
-                allowed = true;
-                break;
-            }
-            if (!pumpMessages(window))
-                return;
-        }
-    }
+    const bool allowed = toInt32(textToNumber(found->price)) < kLowestPaidPrice ||
+                         app::findOwnedProduct(productNumber, windowStays).has_value();
+    if (!windowExists(&window))
+        return;
     if (!allowed) {
         offerSoftwareOrder(window, *found);
         return;

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
+#include "platform/net/UiThread.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -287,6 +288,33 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
         EXPECT_EQ(stored[0].remember, login.remember);
         EXPECT_EQ(stored[0].verifyUser, login.remember);
     }
+}
+
+TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
+    // The ticks change while the login request is out: the record keeps what was pressed with.
+    service->setSlowDelay(std::chrono::milliseconds(100));
+    service->setFailure(devservice::FailureMode::Slow, "/vpx/User.asp");
+    bool changed = false;
+    service->setRequestObserver([this, &changed](const devservice::LoggedRequest& request) {
+        if (request.page == "/vpx/User.asp")
+            postToUiThread([this, &changed] {
+                loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(false);
+                loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(false);
+                loginWindow->control(kNameBox).setText("10002");
+                changed = true;
+            });
+    });
+    typeLogin(1, "10001", "zs123456", true);
+    loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(true);
+    pressLogin();
+    service->setRequestObserver({});
+    EXPECT_TRUE(changed);
+    const auto stored = storedLogins();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, Text("10001"));
+    EXPECT_EQ(stored[0].password, Text("zs123456"));
+    EXPECT_TRUE(stored[0].remember);
+    EXPECT_TRUE(stored[0].verifyUser);
 }
 
 TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -189,6 +190,31 @@ TEST_F(SoftwareLaunchTest, ARefreshDuringTheQuestionDoesNotChangeTheProductBeing
     EXPECT_TRUE(refreshed);
     EXPECT_EQ(softwareCatalog().at(1).entryId, 77);
     EXPECT_EQ(desktop.browserOpens, std::vector<Text>{stand.serviceAddress() + "/shop_view.asp?id=31"});
+}
+
+TEST_F(SoftwareLaunchTest, ARefreshDuringTheLookupLeavesItOnTheListItBegan) {
+    std::vector<Text> records;
+    for (int i = 1; i <= 30; ++i)
+        records.push_back(R::product(i, std::to_string(i), "学习", "p" + std::to_string(i), program("5", "x.exe")));
+    loadCatalogue(records);
+    stand->setPageReply("/vpx/list_soft.asp", R::product(99, "30", "学习", "新", program("5", "x.exe")).bytes());
+
+    // Messages are handled after every entry the lookup passes: a refresh comes in at the first of them.
+    bool refreshed = false;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&refreshed] {
+        if (!refreshed)
+            refreshed = loadSoftwareLists();
+    });
+    probe.start();
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    click(kRollMenu1, 29);
+    probe.stop();
+
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(softwareCatalog().at(1).entryId, 99);
+    EXPECT_EQ(desktop.browserOpens, std::vector<Text>{stand.serviceAddress() + "/shop_view.asp?id=30"});
 }
 
 } // namespace

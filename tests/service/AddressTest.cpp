@@ -29,7 +29,8 @@ TEST(BuildAddress, PercentEncodesEveryValueByteButTheUnreservedOnes) {
         {gbk("退出"), "%CD%CB%B3%F6"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(percentEncode(c.value), Text(c.encoded)) << c.value.toUtf8();
+        EXPECT_EQ(buildAddress("http://h", "/p", {{"v", c.value}}), Text("http://h/p?v=") + Text(c.encoded))
+            << c.value.toUtf8();
 }
 
 TEST(BuildAddress, ALoginWithAwkwardNameAndPaddedPasswordReachesTheServiceAsTyped) {
