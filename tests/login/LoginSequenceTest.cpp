@@ -5,18 +5,17 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
-#include "platform/net/UiThread.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/support/StandInService.h"
 
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velmora::login {
@@ -291,18 +290,13 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
 }
 
 TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
-    // The ticks change while the login request is out: the record keeps what was pressed with.
-    service->setSlowDelay(std::chrono::milliseconds(100));
-    service->setFailure(devservice::FailureMode::Slow, "/vpx/User.asp");
+    // The window changes while the login request is out: the record keeps what was pressed with.
     bool changed = false;
-    service->setRequestObserver([this, &changed](const devservice::LoggedRequest& request) {
-        if (request.page == "/vpx/User.asp")
-            postToUiThread([this, &changed] {
-                loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(false);
-                loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(false);
-                loginWindow->control(kNameBox).setText("10002");
-                changed = true;
-            });
+    service.holdNextReply("/vpx/User.asp", [this, &changed] {
+        loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(false);
+        loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(false);
+        loginWindow->control(kNameBox).setText("10002");
+        changed = true;
     });
     typeLogin(1, "10001", "zs123456", true);
     loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(true);
@@ -317,12 +311,42 @@ TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
     EXPECT_TRUE(stored[0].verifyUser);
 }
 
+TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
+    const auto logInAs = [this](const char* name, const char* password) {
+        WindowManager::instance().destroyAll();
+        loginWindow = loadWindow<LoginWindow>();
+        typeLogin(1, name, password);
+        pressLogin();
+        EXPECT_EQ(app::memberState().loggedIn, 1) << name;
+    };
+    const auto listed = [this] {
+        WindowManager::instance().destroyAll();
+        loginWindow = loadWindow<LoginWindow>();
+        std::vector<Text> names;
+        const ComboBox box = loginWindow->control<ComboBox>(kNameBox);
+        for (int i = 0; i < box.count(); ++i)
+            names.push_back(box.itemText(i));
+        return names;
+    };
+    logInAs("10001", "zs123456");
+    clock.advance(60'000);
+    logInAs("10002", "lisi2005");
+    EXPECT_EQ(listed(), (std::vector<Text>{"10002", "10001"}));
+    clock.advance(60'000);
+    logInAs("10001", "zs123456");
+    EXPECT_EQ(listed(), (std::vector<Text>{"10001", "10002"}));
+
+    dbCloseAll();
+    ASSERT_TRUE(dbOpen(LoginRecordFile::path(), "check", LoginRecordFile::password()));
+    dbFirst();
+    EXPECT_EQ(fieldDateTime(dbField(LoginRecordFile::lastLoginField())), clock.now()); // 10001, just now
+    dbCloseAll();
+}
+
 TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {
-    service->setSlowDelay(std::chrono::milliseconds(300));
-    service->setFailure(devservice::FailureMode::Slow, "/vpx/User.asp");
     loginWindow->control(kSoftKeyboardButton).click();
     typeLogin(1, "10001", "zs123456");
-    QTimer::singleShot(100, [] {
+    service.holdNextReply("/vpx/User.asp", [] {
         for (const Control& key : softKeyboardState().keyButtons)
             if (key.text() == Text("et"))
                 QTest::mouseClick(qtWidget(key), Qt::LeftButton);

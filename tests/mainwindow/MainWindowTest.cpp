@@ -59,6 +59,21 @@ TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
     EXPECT_EQ(rollMenu(*window, kRollMenu4).fillColor(), kSkinBack);
 }
 
+TEST_F(MainWindowTest, TheDesignedPauseComesOnceBothCountsAreInAndBeforeTheWindowGoesToTheTop) {
+    std::size_t requestsAtPause = 0;
+    int topAtPause = -1;
+    clock.whilePausing = [&] {
+        requestsAtPause = stand->requests().size();
+        topAtPause = findWindow<MainWindow>()->top();
+    };
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(clock.pauses, std::vector<int>{500});
+    EXPECT_EQ(requestsAtPause, 2u);
+    EXPECT_EQ(topAtPause, 50);
+    EXPECT_EQ(window->top(), 0);
+}
+
 TEST_F(MainWindowTest, AnEmptyCountReplyShowsZero) {
     stand->setFailure(devservice::FailureMode::EmptyBody, "/vpx/online_num.asp");
     MainWindow* window = openMainWindow();
@@ -103,11 +118,10 @@ TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {
 }
 
 TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindow) {
-    MainWindow* window = openMainWindow();
+    MainWindow* window = openMainWindow(); // no tick of its own: every tick comes from the test
     ASSERT_NE(window, nullptr);
-    window->control<Timer>(kMarqueeTimer).setInterval(0); // ticks come from the test
     const auto tick = [&window] {
-        window->control(kMarqueeTimer).click();
+        window->control<Timer>(kMarqueeTimer).tick();
         return window->control(kMarquee).text();
     };
     const Text blocks = gbk("■■■");
@@ -122,7 +136,8 @@ TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindo
     destroyWindow(window);
     window = openMainWindow();
     ASSERT_NE(window, nullptr);
-    window->control<Timer>(kMarqueeTimer).setInterval(0);
+    EXPECT_EQ(tick(), Text("    ") + blocks);
+    window->showLoggedInView(); // the marquee stops
     EXPECT_EQ(tick(), Text("    ") + blocks);
 }
 

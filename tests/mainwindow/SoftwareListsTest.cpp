@@ -6,8 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <future>
 
 namespace velmora::mainwindow {
 namespace {
@@ -128,11 +127,8 @@ TEST_F(SoftwareListsTest, ARefreshMovesAProductAndDropsAGoneOne) {
 
 TEST_F(SoftwareListsTest, ARefreshWhileAWaitedRequestIsInFlightDoesNothing) {
     stand->setPageReply("/vpx/list_soft.asp", R::product(1, "100", "学习", "慢").bytes());
-    stand->setSlowDelay(std::chrono::milliseconds(300));
-    stand->setFailure(devservice::FailureMode::Slow, "/vpx/list_soft.asp");
-
     std::vector<bool> refreshes;
-    QTimer::singleShot(50, [&refreshes] { refreshes.push_back(loadSoftwareLists()); });
+    stand.holdNextReply("/vpx/list_soft.asp", [&refreshes] { refreshes.push_back(loadSoftwareLists()); });
     EXPECT_TRUE(loadSoftwareLists());
     EXPECT_EQ(refreshes, std::vector<bool>{false});
     EXPECT_EQ(requestsFor("/vpx/list_soft.asp").size(), 1u);
@@ -141,9 +137,13 @@ TEST_F(SoftwareListsTest, ARefreshWhileAWaitedRequestIsInFlightDoesNothing) {
 
     // Any waited request on the shared flag keeps a load out, not only another load.
     std::vector<bool> duringOther;
-    QTimer::singleShot(50, [&duringOther] { duringOther.push_back(loadSoftwareLists()); });
-    service::runWaitedRequest(app::workerHandoff().workerDone,
-                              [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+    std::promise<void> tried;
+    std::shared_future<void> triedFuture = tried.get_future().share();
+    QTimer::singleShot(0, [&duringOther, &tried] {
+        duringOther.push_back(loadSoftwareLists());
+        tried.set_value();
+    });
+    service::runWaitedRequest(app::workerHandoff().workerDone, [triedFuture] { triedFuture.wait(); });
     EXPECT_EQ(duringOther, std::vector<bool>{false});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Timer.h"
 #include "startup/ProcessCleanUp.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
     platform::setProgramFolder(Text::fromUtf8(folder.path().toStdString()));
     platform::WindowManager::instance().setQuitWhenLastWindowGone(false);
+    platform::Timer::setRealTicks(false);
     startup::resetProcessState();
 }
 
@@ -20,6 +22,7 @@ void WindowTest::TearDown() {
     platform::WindowManager::instance().destroyAll();
     settle();
     startup::resetProcessState();
+    platform::Timer::setRealTicks(true);
     platform::setProgramFolder({});
 }
 

@@ -23,4 +23,13 @@ void Timer::setInterval(int milliseconds) {
         timer->setInterval(milliseconds);
 }
 
+void Timer::tick() {
+    if (TimerWidget* timer = widgetAs<TimerWidget>())
+        timer->tick();
+}
+
+void Timer::setRealTicks(bool on) {
+    TimerWidget::setRealTicks(on);
+}
+
 } // namespace velmora::platform

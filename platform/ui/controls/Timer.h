@@ -21,6 +21,11 @@ public:
     int interval() const;
     // 0 or less stops the timer.
     void setInterval(int milliseconds);
+    // A tick, now, as the interval's end raises it: the timer's event while it runs, nothing while it is stopped.
+    void tick();
+
+    // Whether the intervals of every timer end in ticks; on until a test turns them off to tick timers itself.
+    static void setRealTicks(bool on);
 };
 
 } // namespace velmora::platform

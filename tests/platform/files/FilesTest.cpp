@@ -78,6 +78,17 @@ TEST_F(FilesTest, ProgramStartsGoThroughTheDesktop) {
     EXPECT_EQ(desktop.exits, (std::vector<int>{0}));
 }
 
+TEST(Clock, AnInstalledClockServesNowAndPauseUntilItGoes) {
+    {
+        testing::ManualClock manual;
+        EXPECT_EQ(now(), testing::ManualClock::kStart);
+        pause(500);
+        EXPECT_EQ(manual.pauses, std::vector<int>{500});
+        EXPECT_DOUBLE_EQ(now().oleDate, testing::ManualClock::kStart.oleDate + 500.0 / 86400000);
+    }
+    EXPECT_GT(now().oleDate, testing::ManualClock::kStart.oleDate + 1);
+}
+
 TEST(Clock, NowIsAnOleDateOfToday) {
     const DateTime current = now();
     EXPECT_GT(current.oleDate, 45000.0); // after 2023

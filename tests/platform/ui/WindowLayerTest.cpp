@@ -7,6 +7,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/Timer.h"
+#include "platform/ui/controls/TimerWidget.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTest>
@@ -146,11 +147,17 @@ TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
 TEST_F(WindowLayerTest, TimersTickUntilStopped) {
     auto* window = loadWindow<ProbeWindow>();
     Timer timer = window->control<Timer>("时钟1");
+    timer.tick(); // designed stopped
+    EXPECT_EQ(window->ticks, 0);
     timer.setInterval(5);
     EXPECT_EQ(timer.interval(), 5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ticks >= 3; }, 2000));
+    for (int i = 0; i < 3; ++i)
+        timer.tick();
+    EXPECT_EQ(window->ticks, 3);
     timer.setInterval(0);
     EXPECT_EQ(timer.interval(), 0);
+    timer.tick();
+    EXPECT_EQ(window->ticks, 3);
 }
 
 TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
@@ -211,11 +218,12 @@ TEST_F(WindowLayerTest, AControlAskedForAsAnotherKindIsAFaultAndItsHandleDoesNot
 
 TEST_F(WindowLayerTest, ADestroyedWindowsWidgetsRaiseNothingBeforeTheyAreDeleted) {
     auto* window = loadWindow<ProbeWindow>();
-    QWidget* timer = qtWidget(window->control("时钟1"));
+    window->control<Timer>("时钟1").setInterval(5);
+    auto* timer = qtWidgetAs<TimerWidget>(window->control("时钟1"));
     QWidget* button = qtWidget(window->control("按钮1"));
     destroyWindow(window); // released now; its widgets go at the next turn of the event loop
-    ASSERT_NE(controlWidgetOf(timer), nullptr);
-    controlWidgetOf(timer)->click(); // a tick that was already due
+    ASSERT_NE(timer, nullptr);
+    timer->tick(); // a tick that was already due
     controlWidgetOf(button)->click();
     EXPECT_TRUE(desktop.messageBoxes.empty());
     settle();
@@ -229,7 +237,7 @@ TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) 
     destroyWindow(owner);
     EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
 
-    QTimer::singleShot(20, [] {
+    QTimer::singleShot(0, [] {
         if (auto* modal = findWindow<ProbeWindow>()) {
             modal->allowClose = true;
             qtWidget(*modal)->close();
