@@ -21,7 +21,7 @@ Text record(int count, int productNumber, const char* category = "学习") {
             joined += service::FieldSeparator;
         joined += position == 5   ? Text(std::to_string(productNumber))
                   : position == 6 ? gbk(category)
-                                  : Text("f" + std::to_string(position));
+                                  : Text("f") + Text(std::to_string(position));
     }
     return joined;
 }

@@ -195,7 +195,7 @@ TEST_F(SoftwareLaunchTest, ARefreshDuringTheQuestionDoesNotChangeTheProductBeing
 TEST_F(SoftwareLaunchTest, ARefreshDuringTheLookupLeavesItOnTheListItBegan) {
     std::vector<Text> records;
     for (int i = 1; i <= 30; ++i)
-        records.push_back(R::product(i, std::to_string(i), "学习", "p" + std::to_string(i), program("5", "x.exe")));
+        records.push_back(R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i), program("5", "x.exe")));
     loadCatalogue(records);
     stand->setPageReply("/vpx/list_soft.asp", R::product(99, "30", "学习", "新", program("5", "x.exe")).bytes());
 

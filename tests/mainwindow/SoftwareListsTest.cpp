@@ -151,7 +151,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     constexpr int kProducts = 40;
     std::vector<Text> records;
     for (int i = 1; i <= kProducts; ++i)
-        records.push_back(R::product(i, std::to_string(i), "学习", "p" + std::to_string(i)));
+        records.push_back(R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i)));
     stand->setPageReply("/vpx/list_soft.asp", R::join(records).bytes());
 
     // Messages are handled after every record: a refresh can come in half-way.

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -16,8 +15,9 @@ TEST(FuzzCorpusTest, ReaderTakesEveryCorpusFile) {
     const std::filesystem::path corpus = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/db/fuzz-corpus";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::string bytes(std::filesystem::file_size(entry.path()), '\0');
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
         ++files;
