@@ -6,8 +6,8 @@
 
 namespace velmora::app {
 
-// A list that a fetch rebuilds whole on its worker and puts in place at once. Readers on the user-interface thread
-// take a snapshot, which stays as it is whatever a later fetch does.
+// A list that a fetch rebuilds whole and puts in place at once. Readers take a snapshot, which stays as it is
+// whatever a later fetch does.
 template <class Entry> class SnapshotList {
 public:
     using Entries = std::vector<Entry>;
