@@ -3,9 +3,9 @@
 // read every field of every record. Prints the median of several rounds per step in milliseconds and the
 // protected/plain time ratio. Usage: database_bench [rounds]
 
+#include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
-#include "platform/db/LoginRecordTemplate.h"
 #include "platform/files/FileSystem.h"
 
 #include <algorithm>
@@ -42,9 +42,10 @@ double median(std::vector<double> values) {
 }
 
 TableImage loginRecords() {
-    std::optional<TableImage> table = DatabaseFile::decode(loginRecordTemplate(), kPassword);
+    std::optional<TableImage> table =
+        DatabaseFile::decode(createDatabaseImage(velmora::login::LoginRecordFile::fields(), kPassword), kPassword);
     if (!table)
-        fail("the login template does not open");
+        fail("an empty login-record file does not open");
     std::mt19937 random(42);
     std::uniform_real_distribution<double> day(38000, 46000);
     for (int i = 0; i < kRecords; ++i) {

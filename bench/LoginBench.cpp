@@ -7,11 +7,11 @@
 #include "login/LoginWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/Paths.h"
-#include "platform/net/Digest.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowManager.h"
 #include "service/Address.h"
+#include "service/PasswordDigest.h"
 #include "tools/devservice/DevService.h"
 
 #include <QTemporaryDir>
@@ -62,7 +62,7 @@ int run() {
         base + "/vpx/list_num.asp",
         service::buildAddress(
             base, "/vpx/User.asp",
-            {{"type", "vlid"}, {"UserName", name}, {"Password", platform::hashPassword16(password)}, {"Submit", "OK"}}),
+            {{"type", "vlid"}, {"UserName", name}, {"Password", service::hashPassword16(password)}, {"Submit", "OK"}}),
         service::buildAddress(base, "/vpx/user_info_ec.asp", {{"typelog", "vlid"}, {"UserName", name}}),
         service::buildAddress(base, "/vpx/user_info_ec.asp", {{"typelog", "name"}, {"UserName", "张三"_gbk}}),
         base + "/vpx/list_soft.asp",

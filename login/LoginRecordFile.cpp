@@ -1,7 +1,6 @@
 #include "login/LoginRecordFile.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/LoginRecordTemplate.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 
@@ -56,13 +55,22 @@ const Text& lastLoginField() {
     return "最后登陆时间"_gbk;
 }
 
-Bytes templateBytes() {
-    return loginRecordTemplate();
+const std::vector<FieldDefinition>& fields() {
+    static const std::vector<FieldDefinition> definitions = {
+        {typeField(), FieldKind::Number},        {nameField(), FieldKind::Text, 128},
+        {passwordField(), FieldKind::Text, 128}, {rememberField(), FieldKind::Bool},
+        {verifyUserField(), FieldKind::Bool},    {lastLoginField(), FieldKind::DateTime},
+    };
+    return definitions;
+}
+
+bool create() {
+    return dbCreateFile(path(), fields(), password());
 }
 
 void createIfMissing() {
     if (!fileExists(path()))
-        writeFileBytes(path(), templateBytes(), FileAccess::OwnerOnly);
+        create();
 }
 
 bool openAsCurrent() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/db/Field.h"
 #include "platform/text/Text.h"
+
+#include <vector>
 
 namespace velmora::login {
 
@@ -24,8 +27,10 @@ const Text& rememberField();   // bool: fill the password back in
 const Text& verifyUserField(); // bool
 const Text& lastLoginField();  // date-time
 
-// An empty record file with the six fields.
-platform::Bytes templateBytes();
+// The six fields, in file order.
+const std::vector<platform::FieldDefinition>& fields();
+// Writes an empty record file, replacing any there.
+bool create();
 // Writes the empty file when there is none.
 void createIfMissing();
 // Closes every open database and opens the record file as the current one, on its first record.

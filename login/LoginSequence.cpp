@@ -8,11 +8,11 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
 #include "platform/db/Database.h"
-#include "platform/net/Digest.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
 #include "service/Address.h"
+#include "service/PasswordDigest.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
 
@@ -20,7 +20,6 @@ namespace velmora::login {
 namespace {
 
 using namespace platform;
-using namespace LoginControls;
 namespace Records = LoginRecordFile;
 
 enum class LoginFailure { IncompleteInput, WrongCredentials, Network };
@@ -50,41 +49,25 @@ bool waitFor(void (*worker)()) {
     return service::runWaitedRequest(app::workerHandoff().workerDone, worker) == service::WaitOutcome::Finished;
 }
 
-// What the login window shows at the moment of the update; the typed texts when it has gone.
-struct LoginBoxes {
-    Text name;
-    Text password;
-    bool rememberPassword = false;
-    bool verifyUser = false;
-};
-
-LoginBoxes readLoginBoxes(const Text& typedName, const Text& typedPassword) {
-    const auto* window = findWindow<LoginWindow>();
-    if (!window)
-        return {typedName, typedPassword};
-    return {window->control(kNameBox).text(), window->control(kPasswordBox).text(),
-            window->control(kRememberPasswordBox).checked(), window->control(kVerifyUserBox).checked()};
-}
-
 // One record per login type and name. The password is kept only while the member wants it remembered.
-void updateLoginRecord(const LoginBoxes& boxes) {
+void updateLoginRecord(const LoginInput& input) {
     if (!Records::openAsCurrent())
         return;
     const Text& alias = Records::alias();
     const int loginType = app::memberState().loginType;
     const auto loginRecordMatches = [&] {
         return numbersEqual(fieldNumber(dbFieldOf(Records::typeField(), alias)), loginType) &&
-               fieldText(dbFieldOf(Records::nameField(), alias)) == boxes.name;
+               fieldText(dbFieldOf(Records::nameField(), alias)) == input.name;
     };
     if (!dbFindFirst(loginRecordMatches)) {
         if (!dbAppendBlank())
             return;
         dbStoreField(Records::typeField(), alias, static_cast<double>(loginType));
-        dbStoreField(Records::nameField(), alias, boxes.name);
+        dbStoreField(Records::nameField(), alias, input.name);
     }
-    dbStoreField(Records::passwordField(), alias, boxes.rememberPassword ? boxes.password : Text());
-    dbStoreField(Records::rememberField(), alias, boxes.rememberPassword);
-    dbStoreField(Records::verifyUserField(), alias, boxes.verifyUser);
+    dbStoreField(Records::passwordField(), alias, input.rememberPassword ? input.password : Text());
+    dbStoreField(Records::rememberField(), alias, input.rememberPassword);
+    dbStoreField(Records::verifyUserField(), alias, input.verifyUser);
     dbStoreField(Records::lastLoginField(), alias, now());
 }
 
@@ -121,7 +104,7 @@ void requestLogin() {
     const Text address = service::buildAddress(member.serverBase, "/vpx/User.asp",
                                                {{"type", app::loginTypeKey(member.loginType)},
                                                 {"UserName", attempt.loginNameInput},
-                                                {"Password", hashPassword16(attempt.loginPasswordInput)},
+                                                {"Password", service::hashPassword16(attempt.loginPasswordInput)},
                                                 {"Submit", "OK"}});
     app::workerHandoff().loginReply = service::fetchReply(address);
 }
@@ -150,12 +133,13 @@ void fetchUserInfo() {
         member.userName = pieceAt(fields, 4);
 }
 
-void login(const Text& name, const Text& password) {
+void login(const LoginInput& input) {
     app::MemberState& member = app::memberState();
     app::WorkerHandoff& handoff = app::workerHandoff();
+    member.siteIndex = input.siteRow;
     member.loggedIn = 0;
-    app::loginAttempt() = {name, password};
-    if (name.empty() || password.empty()) {
+    app::loginAttempt() = {input.name, input.password};
+    if (input.name.empty() || input.password.empty()) {
         failLogin(LoginFailure::IncompleteInput);
         return;
     }
@@ -170,8 +154,8 @@ void login(const Text& name, const Text& password) {
         return;
     }
 
-    updateLoginRecord(readLoginBoxes(name, password));
-    member.userName = name;
+    updateLoginRecord(input);
+    member.userName = input.name;
     waitFor(resolveUserName);
     handoff.requestUrl = userInfoAddress("name", member.userName);
     waitFor(fetchUserInfo);

@@ -3,10 +3,10 @@
 #include "account/ApplyNumberWindow.h"
 #include "account/PasswordProtectWindow.h"
 #include "account/RecoverPasswordWindow.h"
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
-#include "login/ColorScheme.h"
 #include "login/LoginRecordFile.h"
 #include "login/LoginSequence.h"
 #include "login/SoftKeyboardWindow.h"
@@ -17,6 +17,16 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/EditBox.h"
+#include "platform/ui/controls/Hyperlink.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListView.h"
+#include "platform/ui/controls/PictureBox.h"
+#include "platform/ui/controls/Shape.h"
+#include "platform/ui/controls/TabControl.h"
 
 namespace velmora::login {
 namespace {
@@ -33,80 +43,72 @@ constexpr Color kInactiveTabText = 0x606060;
 constexpr int kCollapsedHeight = 251;
 
 constexpr ControlDesign kControls[] = {
-    {.name = kBanner, .kind = ControlKind::PictureBox, .place = {0, 0, 353, 50}},
-    {.name = kNumberTab, .kind = ControlKind::Label, .place = {7, 54, 50, 19}, .caption = "Velmora号"},
-    {.name = kNicknameTab, .kind = ControlKind::Label, .place = {54, 53, 58, 20}, .caption = "用户昵称"},
-    {.name = kEmailTab, .kind = ControlKind::Label, .place = {112, 53, 58, 20}, .caption = "电子邮箱"},
-    {.name = kTabControl, .kind = ControlKind::TabControl, .place = {8, 72, 336, 112}, .items = "\n\n"},
+    {.name = kBanner, .kind = PictureBox::kType, .place = {0, 0, 353, 50}},
+    {.name = kNumberTab, .kind = Label::kType, .place = {7, 54, 50, 19}, .caption = "Velmora号"},
+    {.name = kNicknameTab, .kind = Label::kType, .place = {54, 53, 58, 20}, .caption = "用户昵称"},
+    {.name = kEmailTab, .kind = Label::kType, .place = {112, 53, 58, 20}, .caption = "电子邮箱"},
+    {.name = kTabControl, .kind = TabControl::kType, .place = {8, 72, 336, 112}, .items = "\n\n"},
     {.name = kPanel,
-     .kind = ControlKind::Shape,
+     .kind = Shape::kType,
      .parent = kTabControl,
      .page = 0,
      .place = {0, 0, 336, 112},
      .fill = kPanelFill,
      .line = kPanelLine},
-    {.name = kNameCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 12, 56, 16}},
-    {.name = kNameBox, .kind = ControlKind::EditableCombo, .parent = kPanel, .place = {96, 10, 159, 20}},
-    {.name = kPasswordCaption, .kind = ControlKind::Label, .parent = kPanel, .place = {32, 40, 56, 16}},
-    {.name = kPasswordBox, .kind = ControlKind::PasswordEdit, .parent = kPanel, .place = {96, 37, 159, 20}},
-    {.name = kModeCaption,
-     .kind = ControlKind::Label,
-     .parent = kPanel,
-     .place = {32, 68, 56, 16},
-     .caption = "登陆方式："},
+    {.name = kNameCaption, .kind = Label::kType, .parent = kPanel, .place = {32, 12, 56, 16}},
+    {.name = kNameBox, .kind = ComboBox::kEditable, .parent = kPanel, .place = {96, 10, 159, 20}},
+    {.name = kPasswordCaption, .kind = Label::kType, .parent = kPanel, .place = {32, 40, 56, 16}},
+    {.name = kPasswordBox, .kind = EditBox::kPassword, .parent = kPanel, .place = {96, 37, 159, 20}},
+    {.name = kModeCaption, .kind = Label::kType, .parent = kPanel, .place = {32, 68, 56, 16}, .caption = "登陆方式："},
     {.name = kModeList,
-     .kind = ControlKind::DropDownList,
+     .kind = ComboBox::kDropDownList,
      .parent = kPanel,
      .place = {96, 65, 159, 20},
      .caption = "登陆网络",
      .enabled = false,
      .items = "登陆本地\n登陆网络"},
     {.name = kRememberPasswordBox,
-     .kind = ControlKind::CheckBox,
+     .kind = CheckBox::kType,
      .parent = kPanel,
      .place = {96, 92, 14, 14},
      .back = kPanelFill},
     {.name = kRememberPasswordLabel,
-     .kind = ControlKind::Label,
+     .kind = Label::kType,
      .parent = kPanel,
      .place = {111, 90, 52, 16},
      .caption = "记住密码"},
-    {.name = kVerifyUserBox,
-     .kind = ControlKind::CheckBox,
-     .parent = kPanel,
-     .place = {165, 92, 14, 14},
-     .back = kPanelFill},
+    {.name = kVerifyUserBox, .kind = CheckBox::kType, .parent = kPanel, .place = {165, 92, 14, 14}, .back = kPanelFill},
     {.name = kVerifyUserLabel,
-     .kind = ControlKind::Label,
+     .kind = Label::kType,
      .parent = kPanel,
      .place = {179, 90, 76, 16},
      .caption = "同时验证用户"},
     {.name = kClearRecordsButton,
-     .kind = ControlKind::SkinnedButton,
+     .kind = Button::kSkinned,
      .parent = kPanel,
      .place = {264, 10, 68, 22},
      .caption = "清除记录"},
     {.name = kSoftKeyboardButton,
-     .kind = ControlKind::SkinnedButton,
+     .kind = Button::kSkinned,
      .parent = kPanel,
      .place = {264, 37, 68, 22},
      .caption = "软键盘"},
     {.name = kForgotPasswordButton,
-     .kind = ControlKind::SkinnedButton,
+     .kind = Button::kSkinned,
      .parent = kPanel,
      .place = {264, 63, 68, 22},
      .caption = "忘记密码"},
     {.name = kPasswordProtectLink,
-     .kind = ControlKind::HyperlinkLabel,
+     .kind = Hyperlink::kType,
      .parent = kPanel,
      .place = {261, 89, 72, 16},
      .caption = "申请密码保护"},
-    {.name = kSitesButton, .kind = ControlKind::SkinnedButton, .place = {8, 192, 68, 22}, .caption = "显示站点"},
-    {.name = kLoginButton, .kind = ControlKind::SkinnedButton, .place = {127, 192, 68, 22}, .caption = "登陆"},
-    {.name = kCancelButton, .kind = ControlKind::SkinnedButton, .place = {203, 192, 68, 22}, .caption = "取消"},
-    {.name = kRegisterButton, .kind = ControlKind::SkinnedButton, .place = {279, 192, 68, 22}, .caption = "注册用户"},
+    {.name = kSitesButton, .kind = Button::kSkinned, .place = {8, 192, 68, 22}, .caption = "显示站点"},
+    {.name = kLoginButton, .kind = Button::kSkinned, .place = {127, 192, 68, 22}, .caption = "登陆"},
+    {.name = kCancelButton, .kind = Button::kSkinned, .place = {203, 192, 68, 22}, .caption = "取消"},
+    {.name = kRegisterButton, .kind = Button::kSkinned, .place = {279, 192, 68, 22}, .caption = "注册用户"},
     {.name = kSiteList,
-     .kind = ControlKind::ListView,
+     .kind = ListView::kType,
      .place = {8, 229, 334, 128},
      .items = "站点|160\n允许登陆数|75\n当前登陆数|75",
      .rows = "上海资料站|20|\n大连资料站|20|\n广东资料站|30|\n内蒙古资料站|40|\n吉林资料站|0|\n天津资料站|20|\n"
@@ -154,7 +156,7 @@ TabLook tabLook(int tab, int activeType) {
 }
 
 // Fills the name list from the sorted copy: the names of `type`, latest login first, each with its record number.
-void listRememberedNames(Control& names, int type) {
+void listRememberedNames(ComboBox& names, int type) {
     const Text& alias = Records::sortedCopyAlias();
     if (!dbOpen(Records::sortedCopyPath(), alias, Records::password()))
         return;
@@ -162,7 +164,7 @@ void listRememberedNames(Control& names, int type) {
     dbFirst();
     for (int i = dbRecordCount(); i > 0; --i) {
         if (numbersEqual(fieldNumber(dbFieldOf(Records::typeField(), alias)), type))
-            names.comboAddItem(fieldText(dbFieldOf(Records::nameField(), alias)), dbRecordNumber());
+            names.addItem(fieldText(dbFieldOf(Records::nameField(), alias)), dbRecordNumber());
         dbNext();
     }
     dbClose(alias);
@@ -176,7 +178,7 @@ bool recordTypeMatches(const FieldValue& type) {
 
 LoginWindow::LoginWindow()
     : Window(design()) {
-    control(kBanner).setPicture(resourceBytes("banner.jpg"));
+    control<PictureBox>(kBanner).setPicture(resourceBytes("banner.jpg"));
     on("", Event::Created, &LoginWindow::onLoginWindowCreated);
     on("", Event::Moved, &LoginWindow::onLoginWindowMoved);
     on(kNumberTab, Event::PointerPressed, &LoginWindow::onLoginNumberTabClicked);
@@ -196,15 +198,15 @@ LoginWindow::LoginWindow()
 
 void LoginWindow::onLoginWindowCreated() {
     app::memberState().serverBase = app::serviceSiteAddress();
-    const Control panel = control(kPanel);
-    ColorScheme::write(backColor(), panel.fillColor(), panel.lineColor());
+    const Shape panel = control<Shape>(kPanel);
+    app::ColorScheme::write(backColor(), panel.fillColor(), panel.lineColor());
     onLoginNumberTabClicked();
 }
 
 void LoginWindow::showTabLook(int activeType) {
     const char* tabs[] = {kNumberTab, kNicknameTab, kEmailTab};
     for (int tab = 1; tab <= 3; ++tab) {
-        Control label = control(tabs[tab - 1]);
+        Label label = control<Label>(tabs[tab - 1]);
         const TabLook look = tabLook(tab, activeType);
         if (look.width > 0)
             label.setWidth(look.width);
@@ -237,8 +239,8 @@ void LoginWindow::selectLoginType(int type) {
     Records::createIfMissing();
     dbCloseAll();
     deleteFile(Records::sortedCopyPath());
-    Control names = control(kNameBox);
-    names.comboClear();
+    ComboBox names = control<ComboBox>(kNameBox);
+    names.clear();
     // A damaged or foreign record file stays as it is; the list then stays empty.
     if (Records::openAsCurrent() && dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false))
         listRememberedNames(names, type);
@@ -250,13 +252,13 @@ void LoginWindow::selectLoginType(int type) {
 void LoginWindow::onLoginNameSelected() {
     const bool opened = Records::openAsCurrent();
     Control passwordBox = control(kPasswordBox);
-    Control rememberBox = control(kRememberPasswordBox);
-    Control verifyBox = control(kVerifyUserBox);
+    CheckBox rememberBox = control<CheckBox>(kRememberPasswordBox);
+    CheckBox verifyBox = control<CheckBox>(kVerifyUserBox);
     passwordBox.setText({});
     rememberBox.setChecked(false);
     verifyBox.setChecked(false);
-    Control names = control(kNameBox);
-    names.setText(names.comboItemText(names.selection()));
+    ComboBox names = control<ComboBox>(kNameBox);
+    names.setText(names.itemText(names.selection()));
     if (!opened)
         return;
 
@@ -279,7 +281,7 @@ void LoginWindow::onLoginClearRecordsClicked() {
     if (messageBox("是否要清除以前的用户登陆信息？"_gbk, MessageIcon::Question, MessageButtons::YesNo) !=
         MessageAnswer::Yes)
         return;
-    control(kNameBox).comboClear();
+    control<ComboBox>(kNameBox).clear();
     if (!Records::openAsCurrent())
         return;
     const auto loginTypeMatches = [] { return recordTypeMatches(dbField(Records::typeField())); };
@@ -300,7 +302,7 @@ void LoginWindow::onLoginShowSitesClicked() {
 }
 
 void LoginWindow::onLoginSavePasswordClicked() {
-    control(kRememberPasswordBox).setBackColor(control(kPanel).fillColor());
+    control(kRememberPasswordBox).setBackColor(control<Shape>(kPanel).fillColor());
 }
 
 void LoginWindow::onLoginCancelClicked() {
@@ -345,11 +347,12 @@ void LoginWindow::onLoginButtonClicked() {
         mainWindow->startBusyMarquee();
     }
     if (windowExists(this) && windowExists<mainwindow::MainWindow>()) {
-        app::memberState().siteIndex = control(kSiteList).selection() + 1;
-        // Copies: the window may go while the login runs.
-        const Text name = control(kNameBox).text();
-        const Text password = control(kPasswordBox).text();
-        login(name, password);
+        // Read once: the window may go while the login runs.
+        login({.name = control(kNameBox).text(),
+               .password = control(kPasswordBox).text(),
+               .rememberPassword = control<CheckBox>(kRememberPasswordBox).checked(),
+               .verifyUser = control<CheckBox>(kVerifyUserBox).checked(),
+               .siteRow = control<ListView>(kSiteList).selection() + 1});
     } else if (windowExists(this)) {
         // Without a main window there is nothing to log in to: give the member the login window back.
         setVisible(true);

@@ -5,6 +5,8 @@
 #include "login/SoftKeyboardState.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/EditBox.h"
 
 namespace velmora::login {
 namespace {
@@ -14,11 +16,7 @@ using namespace platform;
 constexpr char kTemplateKey[] = "超级按钮1";
 
 constexpr ControlDesign kControls[] = {
-    {.name = kTemplateKey,
-     .kind = ControlKind::SkinnedButton,
-     .place = {0, 0, 21, 24},
-     .caption = "a",
-     .visible = false},
+    {.name = kTemplateKey, .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
 };
 
 WindowDesign design() {
@@ -75,7 +73,7 @@ void SoftKeyboardWindow::onSoftKeyboardKeyClicked() {
     auto* loginWindow = findWindow<LoginWindow>();
     if (!loginWindow)
         return;
-    Control passwordBox = loginWindow->control(LoginControls::kPasswordBox);
+    EditBox passwordBox = loginWindow->control<EditBox>(LoginControls::kPasswordBox);
     const Text caption = state.keySource.text();
     if (caption == Text("sp"))
         passwordBox.appendText(" ");

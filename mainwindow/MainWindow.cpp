@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
-#include "login/ColorScheme.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SoftwareLaunch.h"
 #include "platform/files/Clock.h"
@@ -13,6 +13,16 @@
 #include "platform/text/TextOps.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/AdvancedTab.h"
+#include "platform/ui/controls/Hyperlink.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/MenuSkin.h"
+#include "platform/ui/controls/PictureBox.h"
+#include "platform/ui/controls/RollMenu.h"
+#include "platform/ui/controls/Shape.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/Timer.h"
+#include "platform/ui/controls/ToolBar.h"
 #include "service/Address.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -31,64 +41,61 @@ constexpr int kMarqueeLastStep = 8;
 
 constexpr ControlDesign kControls[] = {
     {.name = kToolBar,
-     .kind = ControlKind::ToolBar,
+     .kind = ToolBar::kType,
      .place = {8, 8, 493, 28},
      .items = "-\n登陆用户|tb-login.png\n更换用户|tb-switch.png\n刷新|tb-refresh.png\n-\n订购产品|tb-order.png\n"
               "个人银行|tb-bank.png\n-\n退出|tb-exit.png"},
-    {.name = kStatusBar,
-     .kind = ControlKind::StatusBar,
-     .place = {0, 400, 157, 20},
-     .items = "总数|30\n|50\n在线|30\n|-1"},
+    {.name = kStatusBar, .kind = StatusBar::kType, .place = {0, 400, 157, 20}, .items = "总数|30\n|50\n在线|30\n|-1"},
     {.name = kCategoryTab,
-     .kind = ControlKind::AdvancedTab,
+     .kind = AdvancedTab::kType,
      .place = {0, 29, 184, 352},
      .visible = false,
      .items = "学习区\n商业区\n交流区\n娱乐区\n新闻时事\n我的Velmora"},
-    {.name = kRollMenu1, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 0, .place = {21, 0, 124, 343}},
-    {.name = kRollMenu2, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 1, .place = {21, 0, 124, 343}},
-    {.name = kRollMenu3, .kind = ControlKind::RollMenu, .parent = kCategoryTab, .page = 2, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu1, .kind = RollMenu::kType, .parent = kCategoryTab, .page = 0, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu2, .kind = RollMenu::kType, .parent = kCategoryTab, .page = 1, .place = {21, 0, 124, 343}},
+    {.name = kRollMenu3, .kind = RollMenu::kType, .parent = kCategoryTab, .page = 2, .place = {21, 0, 124, 343}},
     {.name = kRollMenu5,
-     .kind = ControlKind::RollMenu,
+     .kind = RollMenu::kType,
      .parent = kCategoryTab,
      .page = 3,
      .place = {21, 0, 124, 343},
      .items = "[系统程序]\n网络小游戏\n白手起家\n网络五子棋\n打牌\n[自定义栏]"},
     {.name = kRollMenu6,
-     .kind = ControlKind::RollMenu,
+     .kind = RollMenu::kType,
      .parent = kCategoryTab,
      .page = 4,
      .place = {21, 0, 124, 343},
      .items = "[自定义栏]"},
     {.name = kRollMenu4,
-     .kind = ControlKind::RollMenu,
+     .kind = RollMenu::kType,
      .parent = kCategoryTab,
      .page = 5,
      .place = {21, 0, 124, 343},
      .items = "[系统程序]\n我的记事本\n我的邮件箱\n我的期刊箱\n我的网络书签\n短消息\n求购信息\n我的信息\n[自定义栏]"},
     {.name = kShopLink,
-     .kind = ControlKind::HyperlinkLabel,
+     .kind = Hyperlink::kType,
      .parent = kCategoryTab,
      .page = 5,
      .place = {120, 112, 16, 24},
      .visible = false},
     {.name = kMenuSkin,
-     .kind = ControlKind::MenuSkin,
+     .kind = MenuSkin::kType,
      .parent = kCategoryTab,
      .page = 0,
      .place = {152, 75, 24, 32},
      .visible = false},
-    {.name = kBusyPicture, .kind = ControlKind::PictureBox, .place = {54, 112, 80, 48}},
-    {.name = kBusyCaption, .kind = ControlKind::TransparentLabel, .place = {58, 176, 72, 13}, .caption = "正在登陆"},
-    {.name = kMarqueeFrame, .kind = ControlKind::Shape, .place = {45, 194, 99, 17}, .line = kMarqueeFrameLine},
+    {.name = kBusyPicture, .kind = PictureBox::kType, .place = {54, 112, 80, 48}},
+    {.name = kBusyCaption, .kind = Label::kTransparent, .place = {58, 176, 72, 13}, .caption = "正在登陆"},
+    {.name = kMarqueeFrame, .kind = Shape::kType, .place = {45, 194, 99, 17}, .line = kMarqueeFrameLine},
     {.name = kMarquee,
-     .kind = ControlKind::TransparentLabel,
+     .kind = Label::kTransparent,
      .parent = kMarqueeFrame,
      .place = {-2, 3, 104, 13},
      .caption = "■■■",
      .fore = kMarqueeText},
-    {.name = kDockTimer, .kind = ControlKind::Timer},
-    {.name = kIdleTimer, .kind = ControlKind::Timer},
-    {.name = kMarqueeTimer, .kind = ControlKind::Timer},
+    {.name = kDockTimer, .kind = Timer::kType},
+    {.name = kIdleTimer, .kind = Timer::kType},
+    {.name = kMarqueeTimer, .kind = Timer::kType},
 };
 
 // The commands come with their handlers; the design already has every menu and item.
@@ -137,7 +144,7 @@ void fetchTotalCount() {
 
 MainWindow::MainWindow()
     : Window(design()) {
-    control(kBusyPicture).setPicture(resourceBytes("busy.bmp"));
+    control<PictureBox>(kBusyPicture).setPicture(resourceBytes("busy.bmp"));
     on("", Event::Created, &MainWindow::onMainWindowCreated);
     bindCloseRequest(&MainWindow::onMainWindowCloseRequested);
     on(kMarqueeTimer, Event::Timer, &MainWindow::onMainMarqueeTimerTick);
@@ -154,13 +161,13 @@ void MainWindow::onMainWindowCreated() {
     setTrayIcon(resourceBytes("tray.ico"), "我在这里呢！"_gbk);
     startBusyMarquee();
 
-    const Color back = login::ColorScheme::read("bg");
+    const Color back = app::ColorScheme::read("bg");
     setBackColor(back);
     control(kStatusBar).setBackColor(back);
     control(kToolBar).setBackColor(back);
     for (const char* menu : {kRollMenu1, kRollMenu5, kRollMenu2, kRollMenu3, kRollMenu6, kRollMenu4})
         control(menu).setBackColor(back);
-    control(kRollMenu4).setFillColor(back);
+    control<RollMenu>(kRollMenu4).setFillColor(back);
     control(kCategoryTab).setBackColor(back);
 
     // The login waits on the same flag right after this window is loaded: both counts are in before it starts.
@@ -181,21 +188,21 @@ bool MainWindow::showCount(void (*fetchCount)(), int part) {
     if (!windowExists(this))
         return false;
     if (outcome == service::WaitOutcome::Finished)
-        control(kStatusBar).setStatusBarPartText(part, valueToText(textToNumber(handoff.countReply)));
+        control<StatusBar>(kStatusBar).setPartText(part, valueToText(textToNumber(handoff.countReply)));
     return true;
 }
 
 void MainWindow::startBusyMarquee() {
-    control(kMarqueeTimer).setInterval(kMarqueeInterval);
+    control<Timer>(kMarqueeTimer).setInterval(kMarqueeInterval);
 }
 
 void MainWindow::showLoggedInView() {
-    control(kMarqueeTimer).setInterval(0);
-    control(kIdleTimer).setInterval(kIdleInterval);
-    Control tab = control(kCategoryTab);
+    control<Timer>(kMarqueeTimer).setInterval(0);
+    control<Timer>(kIdleTimer).setInterval(kIdleInterval);
+    AdvancedTab tab = control<AdvancedTab>(kCategoryTab);
     tab.setVisible(true);
-    tab.setTabHeadersShown(true);
-    tab.setSelection(0);
+    tab.setHeadersShown(true);
+    tab.setPage(0);
     control(kBusyCaption).setVisible(false);
     control(kMarqueeFrame).setVisible(false);
     control(kBusyPicture).setVisible(false);
@@ -240,27 +247,27 @@ bool MainWindow::onMainWindowCloseRequested() {
 }
 
 void MainWindow::onMainRollMenu1ItemClicked() {
-    launchSoftware(*this, control(kRollMenu1));
+    launchSoftware(*this, control<RollMenu>(kRollMenu1));
 }
 
 void MainWindow::onMainRollMenu2ItemClicked() {
-    launchSoftware(*this, control(kRollMenu2));
+    launchSoftware(*this, control<RollMenu>(kRollMenu2));
 }
 
 void MainWindow::onMainRollMenu3ItemClicked() {
-    launchSoftware(*this, control(kRollMenu3));
+    launchSoftware(*this, control<RollMenu>(kRollMenu3));
 }
 
 void MainWindow::onMainRollMenu4ItemClicked() {
-    launchSoftware(*this, control(kRollMenu4));
+    launchSoftware(*this, control<RollMenu>(kRollMenu4));
 }
 
 void MainWindow::onMainRollMenu5ItemClicked() {
-    launchSoftware(*this, control(kRollMenu5));
+    launchSoftware(*this, control<RollMenu>(kRollMenu5));
 }
 
 void MainWindow::onMainRollMenu6ItemClicked() {
-    launchSoftware(*this, control(kRollMenu6));
+    launchSoftware(*this, control<RollMenu>(kRollMenu6));
 }
 
 } // namespace velmora::mainwindow

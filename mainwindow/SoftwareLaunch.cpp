@@ -1,15 +1,15 @@
 #include "mainwindow/SoftwareLaunch.h"
 
+#include "app/CatalogLookup.h"
 #include "app/MemberState.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/files/SystemDesktop.h"
-#include "platform/net/UiThread.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Hyperlink.h"
 #include "service/Address.h"
 
 namespace velmora::mainwindow {
@@ -20,40 +20,19 @@ using namespace platform;
 // The lowest price that needs the product to be owned.
 constexpr int kLowestPaidPrice = 2;
 
-// Handles waiting messages; false when that took the window away.
-bool pumpMessages(const MainWindow& window) {
-    processMessages();
-    return windowExists(&window);
-}
-
 } // namespace
 
-void launchSoftware(MainWindow& window, const Control& menu) {
-    const int productNumber = menu.rollMenuItemValue(menu.rollMenuClickedItem());
+void launchSoftware(MainWindow& window, const RollMenu& menu) {
+    const int productNumber = menu.itemValue(menu.clickedItem());
+    const auto windowStays = [&window] { return windowExists(&window); };
 
-    std::optional<CatalogEntry> found;
-    for (const CatalogEntry& entry : *softwareCatalog().snapshot()) {
-        if (entry.productNumber == productNumber) {
-            found = entry;
-            break;
-        }
-        if (!pumpMessages(window))
-            return;
-    }
+    const std::optional<app::CatalogEntry> found = app::findCatalogEntry(productNumber, windowStays);
     if (!found)
         return;
-
-    bool allowed = toInt32(textToNumber(found->price)) < kLowestPaidPrice;
-    if (!allowed) {
-        for (const UserSoftwareEntry& owned : *userSoftwareList().snapshot()) {
-            if (owned.ownedProductNumber == productNumber) {
-                allowed = true;
-                break;
-            }
-            if (!pumpMessages(window))
-                return;
-        }
-    }
+    const bool allowed = toInt32(textToNumber(found->price)) < kLowestPaidPrice ||
+                         app::findOwnedProduct(productNumber, windowStays).has_value();
+    if (!windowExists(&window))
+        return;
     if (!allowed) {
         offerSoftwareOrder(window, *found);
         return;
@@ -69,20 +48,20 @@ void launchSoftware(MainWindow& window, const Control& menu) {
     window.setAlwaysOnTop(true);
 }
 
-void offerSoftwareOrder(MainWindow& window, const CatalogEntry& entry) {
+void offerSoftwareOrder(MainWindow& window, const app::CatalogEntry& entry) {
     window.setAlwaysOnTop(false);
     const MessageAnswer answer =
         messageBox("您还没有订购本产品，是否现在定购！"_gbk, MessageIcon::Warning, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes && windowExists(&window)) {
-        Control link = window.control(MainControls::kShopLink);
-        link.setLinkAddress(service::buildAddress(app::memberState().serverBase, "/shop_view.asp",
-                                                  {{"id", valueToText(entry.entryId)}}));
-        openInBrowser(link.linkAddress());
+        Hyperlink link = window.control<Hyperlink>(MainControls::kShopLink);
+        link.setAddress(service::buildAddress(app::memberState().serverBase, "/shop_view.asp",
+                                              {{"id", valueToText(entry.entryId)}}));
+        openInBrowser(link.address());
     }
     window.setAlwaysOnTop(true);
 }
 
-Text catalogProgramCommandLine(const CatalogEntry& entry) {
+Text catalogProgramCommandLine(const app::CatalogEntry& entry) {
     const app::MemberState& member = app::memberState();
     return programFolder() + "\\" + trimBlanks(entry.programFile) + " " + trimBlanks(entry.programArgs) + " " +
            trimBlanks(member.userName) + " " + app::loginTypeKey(member.loginType) + " 0";

@@ -5,19 +5,20 @@
 #include "mainwindow/CategoryNames.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/net/UiThread.h"
-#include "platform/text/Numbers.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/RollMenu.h"
 #include "service/Address.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::mainwindow {
 namespace {
 
-using platform::Control;
-using platform::TextList;
+using platform::RollMenu;
+using platform::Text;
 
 constexpr std::size_t kCategoryCount = std::size(kCategoryNames);
 
@@ -32,7 +33,8 @@ public:
     LoadInProgress& operator=(const LoadInProgress&) = delete;
 };
 
-void fillCategoryMenus(const Text& catalogReply) {
+// Messages are handled after every record of the reply, as each one is taken.
+void fillCategoryMenus(const std::vector<std::optional<app::CatalogListing>>& listings) {
     static const std::array<Text, kCategoryCount> categories = [] {
         std::array<Text, kCategoryCount> texts;
         for (std::size_t i = 0; i < kCategoryCount; ++i)
@@ -40,25 +42,19 @@ void fillCategoryMenus(const Text& catalogReply) {
         return texts;
     }();
     // Handles, not the window: the window may go while messages are handled, and then the handles do nothing.
-    std::array<Control, kCategoryCount> menus;
+    std::array<RollMenu, kCategoryCount> menus;
     const MainWindow* window = platform::findWindow<MainWindow>();
     for (std::size_t i = 0; i < kCategoryCount; ++i)
-        menus[i] = window ? window->control(kCategoryNames[i].menu) : Control();
+        menus[i] = window ? window->control<RollMenu>(kCategoryNames[i].menu) : RollMenu();
 
-    const TextList records = service::splitRecords(catalogReply);
-    for (Control& menu : menus)
-        menu.rollMenuRemoveItems(-1);
-    for (const Text& record : records) {
-        const TextList fields = service::splitFields(record);
-        if (fields.size() >= 6) {
-            const Text& category = platform::pieceAt(fields, 6);
-            for (std::size_t i = 0; i < kCategoryCount; ++i) {
-                if (category != categories[i])
-                    continue;
-                const int value = platform::toInt32(platform::textToNumber(platform::pieceAt(fields, 5)));
-                menus[i].rollMenuAddItem(platform::pieceAt(fields, 4), 0, 1, 1, value);
-                break;
-            }
+    for (RollMenu& menu : menus)
+        menu.removeItems(-1);
+    for (const std::optional<app::CatalogListing>& listing : listings) {
+        if (listing) {
+            const auto category = std::find(categories.begin(), categories.end(), listing->category);
+            if (category != categories.end())
+                menus[static_cast<std::size_t>(category - categories.begin())].addItem(listing->productName, 0, 1, 1,
+                                                                                       listing->productNumber);
         }
         platform::processMessages();
     }
@@ -66,16 +62,16 @@ void fillCategoryMenus(const Text& catalogReply) {
 
 } // namespace
 
-void fetchSoftwareCatalog() {
+void fetchSoftwareCatalog(app::CatalogReply& into) {
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    softwareCatalog().replace(SoftwareCatalog::parseReply(handoff.lastReply));
+    into = app::SoftwareCatalog::parseReply(handoff.lastReply);
 }
 
-void fetchUserSoftware() {
+void fetchUserSoftware(app::UserSoftwareList::Entries& into) {
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    userSoftwareList().replace(UserSoftwareList::parseReply(handoff.lastReply));
+    into = app::UserSoftwareList::parseReply(handoff.lastReply);
 }
 
 bool loadSoftwareLists() {
@@ -87,20 +83,24 @@ bool loadSoftwareLists() {
     const auto storeCatalogAddress = [&handoff] {
         handoff.requestUrl = service::buildAddress(app::memberState().serverBase, "/vpx/list_soft.asp");
     };
-    if (service::runWaitedRequest(handoff.workerDone, storeCatalogAddress, fetchSoftwareCatalog) !=
-        service::WaitOutcome::Finished)
+    app::CatalogReply catalog;
+    if (service::runWaitedRequest(handoff.workerDone, storeCatalogAddress,
+                                  [&catalog] { fetchSoftwareCatalog(catalog); }) != service::WaitOutcome::Finished)
         return false;
-    // A copy: messages are handled while the menus fill.
-    const Text catalogReply = handoff.lastReply;
-    fillCategoryMenus(catalogReply);
+    app::softwareCatalog().replace(std::move(catalog.entries));
+    fillCategoryMenus(catalog.listings);
 
     const auto storeUserSoftwareAddress = [&handoff] {
         const app::MemberState& member = app::memberState();
         handoff.requestUrl =
             service::buildAddress(member.serverBase, "/vpx/user_soft.asp", {{"soft_user", member.userName}});
     };
-    return service::runWaitedRequest(handoff.workerDone, storeUserSoftwareAddress, fetchUserSoftware) ==
-           service::WaitOutcome::Finished;
+    app::UserSoftwareList::Entries owned;
+    if (service::runWaitedRequest(handoff.workerDone, storeUserSoftwareAddress,
+                                  [&owned] { fetchUserSoftware(owned); }) != service::WaitOutcome::Finished)
+        return false;
+    app::userSoftwareList().replace(std::move(owned));
+    return true;
 }
 
 } // namespace velmora::mainwindow

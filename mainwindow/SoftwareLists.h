@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/SoftwareCatalog.h"
-#include "mainwindow/UserSoftwareList.h"
+#include "app/SoftwareCatalog.h"
+#include "app/UserSoftwareList.h"
 
 namespace velmora::mainwindow {
 
@@ -10,9 +10,9 @@ namespace velmora::mainwindow {
 // other waited request is in flight it does nothing and answers false.
 bool loadSoftwareLists();
 
-// The workers of the two fetches: each sends its request to requestUrl, keeps the reply in lastReply and puts the
-// new list in place.
-void fetchSoftwareCatalog();
-void fetchUserSoftware();
+// The workers of the two fetches: each sends its request to requestUrl, keeps the reply in lastReply and splits it,
+// once, into `into`; the user-interface thread puts the lists in place.
+void fetchSoftwareCatalog(app::CatalogReply& into);
+void fetchUserSoftware(app::UserSoftwareList::Entries& into);
 
 } // namespace velmora::mainwindow

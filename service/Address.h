@@ -18,7 +18,4 @@ struct QueryPair {
 // or a Chinese character reaches the service as itself.
 Text buildAddress(const Text& base, const Text& page, const std::vector<QueryPair>& pairs = {});
 
-// Every byte but A-Z a-z 0-9 - . _ ~ as %XX of its GBK byte.
-Text percentEncode(const Text& value);
-
 } // namespace velmora::service

@@ -1,6 +1,7 @@
 #include "service/Reply.h"
 
 #include "platform/net/Http.h"
+#include "platform/text/Numbers.h"
 
 namespace velmora::service {
 
@@ -18,6 +19,10 @@ TextList splitFields(const Text& record) {
 
 TextList splitHashFields(const Text& reply) {
     return platform::splitText(reply, "#");
+}
+
+int integerField(const TextList& fields, int position) {
+    return platform::toInt32(platform::textToNumber(platform::pieceAt(fields, position)));
 }
 
 bool replyStartsWith(const Text& reply, const Text& literal) {

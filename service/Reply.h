@@ -23,6 +23,8 @@ TextList splitRecords(const Text& reply);
 TextList splitFields(const Text& record);
 // The "#"-separated fields of a one-record reply (the user information).
 TextList splitHashFields(const Text& reply);
+// The field at 1-based `position` read as a number and truncated toward zero; 0 where the record has none.
+int integerField(const TextList& fields, int position);
 
 // The tests are made on the reply exactly as received: no trimming, no case folding.
 // The reply begins with the literal; a reply shorter than the literal never passes.

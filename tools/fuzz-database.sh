@@ -2,8 +2,8 @@
 # Fuzzes the database file reader (plain and protected variants) with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Installs clang when it is missing.
 # Usage: bash tools/fuzz-database.sh [seconds]   (default 600)
-# The run's corpus grows in build-fuzz/corpus, seeded from tests/db/fuzz-corpus; a failing input is saved in
-# build-fuzz/ and can be replayed with build-fuzz/database-reader-fuzzer FILE.
+# The run's corpus grows in build-fuzz/corpus, seeded from tests/platform/db/fuzz-corpus; a failing input is
+# saved in build-fuzz/ and can be replayed with build-fuzz/database-reader-fuzzer FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
@@ -22,8 +22,8 @@ fi
 
 out=build-fuzz
 mkdir -p "$out/corpus"
-cp -n tests/db/fuzz-corpus/* "$out/corpus/"
+cp -n tests/platform/db/fuzz-corpus/* "$out/corpus/"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
-    tests/db/DatabaseReaderFuzzTarget.cpp platform/db/PlainFormat.cpp platform/db/ProtectedFormat.cpp \
+    tests/platform/db/DatabaseReaderFuzzTarget.cpp platform/db/PlainFormat.cpp platform/db/ProtectedFormat.cpp \
     platform/db/TableImage.cpp platform/text/Text.cpp -lcrypto -o "$out/database-reader-fuzzer"
 "$out/database-reader-fuzzer" -max_total_time="$seconds" -max_len=4096 -artifact_prefix="$out/" "$out/corpus"

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseEngine.h"
 #include "platform/db/DatabaseFile.h"
+#include "platform/files/FileSystem.h"
 
 namespace velmora::platform {
 namespace {
@@ -92,6 +93,11 @@ Bytes createDatabaseImage(const std::vector<FieldDefinition>& fields, const Text
             return {};
     }
     return DatabaseFile::encode(*table, key).value_or(Bytes());
+}
+
+bool dbCreateFile(const Text& path, const std::vector<FieldDefinition>& fields, const Text& password) {
+    const Bytes image = createDatabaseImage(fields, password);
+    return !image.empty() && writeFileBytes(path, image, FileAccess::OwnerOnly);
 }
 
 double fieldNumber(const FieldValue& value) {

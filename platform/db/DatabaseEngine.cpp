@@ -126,8 +126,10 @@ bool DatabaseEngine::findFirst(const Condition& condition) {
     const std::optional<std::vector<std::size_t>> matches = scan(alias, condition, 1);
     if (!matches)
         return false;
-    Cursor& open = *cursor(alias);
-    open.position = matches->empty() ? open.file->table().recordCount() : matches->front();
+    Cursor* open = cursor(alias);
+    if (!open)
+        return false;
+    open->position = matches->empty() ? open->file->table().recordCount() : matches->front();
     return !matches->empty();
 }
 
@@ -138,11 +140,13 @@ int DatabaseEngine::deleteMatching(const Condition& condition) {
     const std::optional<std::vector<std::size_t>> matches = scan(alias, condition, SIZE_MAX);
     if (!matches)
         return -1;
-    Cursor& open = *cursor(alias);
-    open.position = open.file->table().recordCount();
+    Cursor* open = cursor(alias);
+    if (!open)
+        return -1;
+    open->position = open->file->table().recordCount();
     if (matches->empty())
         return 0;
-    const bool written = change(*open.file, [&](TableImage& table) {
+    const bool written = change(*open->file, [&](TableImage& table) {
         for (std::size_t index : *matches)
             table.setDeleted(index, true);
         return true;
@@ -244,9 +248,10 @@ FieldValue DatabaseEngine::fieldAt(const Cursor& cursor, const Text& name) {
 
 std::optional<std::vector<std::size_t>> DatabaseEngine::scan(const Text& alias, const Condition& condition,
                                                              std::size_t limit) {
-    if (!cursor(alias))
+    Cursor* open = cursor(alias);
+    if (!open)
         return std::nullopt;
-    const std::shared_ptr<DatabaseFile> file = cursor(alias)->file;
+    const std::shared_ptr<DatabaseFile> file = open->file;
     std::vector<std::size_t> matches;
     // The condition may call back into the engine: the alias is looked up again after every call, and a scan
     // whose file was closed, replaced or changed under it stops.
@@ -254,10 +259,10 @@ std::optional<std::vector<std::size_t>> DatabaseEngine::scan(const Text& alias, 
     for (std::size_t i = 0; i < count && matches.size() < limit; ++i) {
         if (file->table().isDeleted(i))
             continue;
-        cursor(alias)->position = i;
+        open->position = i;
         const bool match = condition && condition();
-        const Cursor* after = cursor(alias);
-        if (!after || after->file != file || file->table().recordCount() != count)
+        open = cursor(alias);
+        if (!open || open->file != file || file->table().recordCount() != count)
             return std::nullopt;
         if (match)
             matches.push_back(i);

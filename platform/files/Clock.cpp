@@ -2,22 +2,49 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace velmora::platform {
+namespace {
+
+class RealClock final : public Clock {
+public:
+    DateTime now() override {
+        const QDateTime local = QDateTime::currentDateTime();
+        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), local.timeSpec());
+        const qint64 days = epoch.date().daysTo(local.date());
+        const double dayFraction = local.time().msecsSinceStartOfDay() / 86400000.0;
+        return DateTime{static_cast<double>(days) + dayFraction};
+    }
+
+    void pause(int milliseconds) override {
+        if (milliseconds > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+};
+
+RealClock realClock;
+std::atomic<Clock*> installed{nullptr};
+
+} // namespace
+
+Clock& systemClock() {
+    Clock* clock = installed.load();
+    return clock ? *clock : realClock;
+}
+
+void installSystemClock(Clock* clock) {
+    installed.store(clock);
+}
 
 DateTime now() {
-    const QDateTime local = QDateTime::currentDateTime();
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), local.timeSpec());
-    const qint64 days = epoch.date().daysTo(local.date());
-    const double dayFraction = local.time().msecsSinceStartOfDay() / 86400000.0;
-    return DateTime{static_cast<double>(days) + dayFraction};
+    return systemClock().now();
 }
 
 void pause(int milliseconds) {
-    if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    systemClock().pause(milliseconds);
 }
 
 } // namespace velmora::platform

@@ -10,9 +10,22 @@ struct DateTime {
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
 
-// The local date and time.
+// The time the program reads and waits for. Tests install a double that moves only when told, so that nothing
+// they run sleeps.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The local date and time.
+    virtual DateTime now() = 0;
+    // Blocks the calling thread.
+    virtual void pause(int milliseconds) = 0;
+};
+
+Clock& systemClock();
+// nullptr puts the real clock back.
+void installSystemClock(Clock* clock);
+
 DateTime now();
-// Blocks the calling thread.
 void pause(int milliseconds);
 
 } // namespace velmora::platform

@@ -1,7 +1,5 @@
 #include "platform/net/Digest.h"
 
-#include "platform/text/TextOps.h"
-
 #include <openssl/evp.h>
 
 namespace velmora::platform {
@@ -19,10 +17,6 @@ Text hexDigest(const Bytes& bytes) {
         hex += kHex[digest[i] & 0x0F];
     }
     return Text(std::move(hex));
-}
-
-Text hashPassword16(const Text& password) {
-    return midBytes(hexDigest(textToBytes(trimBlanks(password))), 9, 16);
 }
 
 } // namespace velmora::platform

@@ -6,8 +6,5 @@ namespace velmora::platform {
 
 // The MD5 digest of the bytes as 32 lowercase hex digits.
 Text hexDigest(const Bytes& bytes);
-// The password digest the service expects in place of a password: characters 9 to 24 of hexDigest of the trimmed
-// password's GBK bytes.
-Text hashPassword16(const Text& password);
 
 } // namespace velmora::platform

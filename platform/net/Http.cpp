@@ -1,5 +1,7 @@
 #include "platform/net/Http.h"
 
+#include "platform/text/PercentEncoding.h"
+
 #include <curl/curl.h>
 
 #include <atomic>
@@ -40,23 +42,6 @@ bool allowedInAddress(unsigned char byte) {
     }
 }
 
-std::string wireAddress(const std::string& address) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string wire;
-    wire.reserve(address.size());
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (allowedInAddress(byte)) {
-            wire += c;
-        } else {
-            wire += '%';
-            wire += kHex[byte >> 4];
-            wire += kHex[byte & 0x0F];
-        }
-    }
-    return wire;
-}
-
 class EasyHandle {
 public:
     EasyHandle()
@@ -92,7 +77,7 @@ Bytes httpGet(const Text& address) {
     if (!curl)
         return {};
 
-    const std::string url = wireAddress(address.bytes());
+    const std::string url = percentEncode(address, allowedInAddress).bytes();
     Bytes body;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);

@@ -3,6 +3,7 @@
 #include "platform/ui/WindowManager.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace velmora::platform {
 

@@ -2,33 +2,30 @@
 
 #include "platform/text/Text.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/ControlWidget.h"
 
-#include <QPointer>
-#include <QWidget>
+#include <cassert>
+#include <memory>
+#include <string>
 
 namespace velmora::platform {
 
-// A reference to a control of a window. It outlives the control safely: once the control or its window is gone it
-// no longer exists, reads give empty values and writes do nothing.
+class ControlWidget;
+
+// A reference to a control of a window, with what every control has. Each kind of control adds its own operations
+// in a handle of its own (ComboBox, RollMenu, Timer, ...; platform/ui/controls), which a window gives by name:
+// window.control<ComboBox>(name). A handle outlives its control safely: once the control or its window is gone it no
+// longer exists, reads give empty values and writes do nothing.
 class Control {
 public:
     Control() = default;
-    explicit Control(QWidget* widget)
-        : m_widget(widget) {}
 
     bool exists() const;
-    QWidget* widget() const { return exists() ? m_widget.data() : nullptr; }
-    ControlWidget* controlWidget() const;
-    template <class Kind> Kind* as() const { return dynamic_cast<Kind*>(widget()); }
-
     std::string name() const;
     int tag() const;
 
     // The caption or the text, whichever the kind shows.
     Text text() const;
     void setText(const Text& text);
-    void appendText(const Text& more);
 
     bool visible() const;
     void setVisible(bool visible);
@@ -48,64 +45,41 @@ public:
     void setBackColor(Color color);
     Color textColor() const;
     void setTextColor(Color color);
-    Color fillColor() const;
-    void setFillColor(Color color);
-    Color lineColor() const;
-    void setLineColor(Color color);
-
-    bool checked() const;
-    void setChecked(bool checked);
-    // 0-based; -1 for none.
-    int selection() const;
-    void setSelection(int index);
-    void setPicture(const Bytes& bytes);
-
-    // Timers: the interval in ms, 0 stopped.
-    int interval() const;
-    void setInterval(int milliseconds);
-
-    // Combo boxes.
-    void comboClear();
-    void comboAddItem(const Text& text, int data = 0);
-    Text comboItemText(int index) const;
-    int comboItemData(int index) const;
-    int comboCount() const;
-
-    // Roll-up menus: items numbered from 0 across the menu.
-    // -1 removes every item.
-    void rollMenuRemoveItems(int group);
-    void rollMenuAddItem(const Text& caption, int group, int picture, int enabled, int value);
-    // The item the user clicked last; -1 for none.
-    int rollMenuClickedItem() const;
-    int rollMenuItemValue(int index) const;
-    Text rollMenuItemCaption(int index) const;
-    int rollMenuItemCount() const;
-
-    // Advanced tabs: the row of page headers.
-    bool tabHeadersShown() const;
-    void setTabHeadersShown(bool shown);
-
-    // Status bars: parts numbered from 0.
-    Text statusBarPartText(int part) const;
-    void setStatusBarPartText(int part, const Text& text);
-
-    // Toolbars: the tool-tip of the button at a position (separators counted); empty for a separator.
-    Text toolBarButtonTip(int position) const;
-
-    // Hyperlinks: the address the link opens.
-    Text linkAddress() const;
-    void setLinkAddress(const Text& address);
 
     // Gives the control the keyboard focus.
     void focus();
-
     // What a user's click does: the same events, through the same handlers.
     void click();
 
-    friend bool operator==(const Control& a, const Control& b) { return a.m_widget == b.m_widget; }
+protected:
+    // `control` when its widget is one of `Widgets`, otherwise an empty handle. Asking for a control as a kind it is
+    // not is a fault of the program: debug builds stop there. A control that is gone gives an empty handle.
+    template <class... Widgets> static Control ofKind(const Control& control);
+
+    // The control's widget; nullptr once the control or its window is gone.
+    ControlWidget* controlWidget() const;
+    // The control's widget as its kind's widget class, which the handle's constructor has checked.
+    template <class W> W* widgetAs() const { return static_cast<W*>(controlWidget()); }
 
 private:
-    QPointer<QWidget> m_widget;
+    friend class ControlWidget;
+    friend class Window;
+    friend struct ControlAccess;
+
+    explicit Control(std::weak_ptr<ControlWidget*> anchor)
+        : m_anchor(std::move(anchor)) {}
+
+    std::weak_ptr<ControlWidget*> m_anchor;
 };
+
+template <class... Widgets> Control Control::ofKind(const Control& control) {
+    ControlWidget* widget = control.controlWidget();
+    if (!widget)
+        return {};
+    if ((dynamic_cast<Widgets*>(widget) || ...))
+        return control;
+    assert(!"a control asked for as a kind it is not");
+    return {};
+}
 
 } // namespace velmora::platform

@@ -1,5 +1,9 @@
 #include "platform/ui/ControlWidget.h"
 
+#include "platform/ui/QtColor.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/controls/Label.h"
+
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -7,7 +11,6 @@ namespace velmora::platform {
 
 void ControlWidget::setup(const ControlDesign& design, EventSink sink) {
     m_name = std::string(design.name);
-    m_kind = design.kind;
     m_tag = design.tag;
     m_design = design;
     m_sink = std::move(sink);
@@ -54,6 +57,21 @@ void ControlWidget::raiseEvent(Event event, const EventArgs& args) {
 
 ControlWidget* controlWidgetOf(QWidget* widget) {
     return dynamic_cast<ControlWidget*>(widget);
+}
+
+ControlWidget* createControl(const ControlDesign& design, QWidget* parent, ControlWidget::EventSink sink) {
+    ControlParent where{parent};
+    const ControlType kind = design.kind.create ? design.kind : Label::kType;
+    ControlWidget* control = kind.create(design, where);
+    QWidget* widget = control->widget();
+    widget->setObjectName(utf8ToQString(design.name));
+    control->setup(design, std::move(sink));
+    widget->setGeometry(design.place.left, design.place.top, design.place.width, design.place.height);
+    if (!design.caption.empty())
+        control->setText(Text::fromUtf8(design.caption));
+    widget->setEnabled(design.enabled);
+    widget->setVisible(design.visible);
+    return control;
 }
 
 } // namespace velmora::platform

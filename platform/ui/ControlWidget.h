@@ -1,28 +1,39 @@
 #pragma once
 
 #include "platform/text/Text.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Design.h"
 #include "platform/ui/Event.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velmora::platform {
 
-// What every control kind shares: its name, kind and tag, its colours, and the way it raises events to its window.
-// Each kind is one class that derives from a Qt widget and from this.
+// Where a control kind's factory puts the widget it makes.
+struct ControlParent {
+    QWidget* widget = nullptr;
+};
+
+// What the widget of every control kind shares: its name and tag, its colours, and the way it raises events to its
+// window. Each kind's widget derives from a Qt widget and from this; the kind's handle reaches it.
 class ControlWidget {
 public:
     using EventSink = std::function<void(ControlWidget& source, Event event, const EventArgs& args)>;
 
+    ControlWidget() = default;
     virtual ~ControlWidget() = default;
+    ControlWidget(const ControlWidget&) = delete;
+    ControlWidget& operator=(const ControlWidget&) = delete;
 
     virtual QWidget* widget() = 0;
     const std::string& name() const { return m_name; }
-    ControlKind kind() const { return m_kind; }
     int tag() const { return m_tag; }
+    // A handle that stops existing when this control goes.
+    Control handle() const { return Control(m_anchor); }
 
     virtual Text text() const { return {}; }
     virtual void setText(const Text&) {}
@@ -30,16 +41,6 @@ public:
     virtual void setBackColor(Color color);
     virtual Color textColor() const { return m_fore; }
     virtual void setTextColor(Color color);
-    virtual Color fillColor() const { return m_back; }
-    virtual void setFillColor(Color color) { setBackColor(color); }
-    virtual Color lineColor() const { return kNoColor; }
-    virtual void setLineColor(Color) {}
-    virtual bool checked() const { return false; }
-    virtual void setChecked(bool) {}
-    // 0-based; -1 for none.
-    virtual int selection() const { return -1; }
-    virtual void setSelection(int) {}
-    virtual void setPicture(const Bytes&) {}
     // The container that holds child controls placed on `page`.
     virtual QWidget* childArea(int /*page*/) { return widget(); }
     // What a user's click does; raises the same events.
@@ -54,8 +55,9 @@ protected:
     void applyPalette();
 
 private:
+    // Handles hold it weakly: it goes with the control.
+    std::shared_ptr<ControlWidget*> m_anchor = std::make_shared<ControlWidget*>(this);
     std::string m_name;
-    ControlKind m_kind = ControlKind::Label;
     int m_tag = 0;
     Color m_back = kNoColor;
     Color m_fore = kNoColor;
@@ -63,7 +65,16 @@ private:
     EventSink m_sink;
 };
 
+// The widget behind a handle, for platform/ itself.
+struct ControlAccess {
+    static ControlWidget* widgetOf(const Control& control) { return control.controlWidget(); }
+};
+
 // The ControlWidget behind a Qt widget, or nullptr.
 ControlWidget* controlWidgetOf(QWidget* widget);
+
+// Makes the control of a design row inside `parent` with its kind's factory, then names, places, captions and
+// colours it as designed.
+ControlWidget* createControl(const ControlDesign& design, QWidget* parent, ControlWidget::EventSink sink);
 
 } // namespace velmora::platform

@@ -7,32 +7,15 @@
 
 namespace velmora::platform {
 
-// Every kind of control a window design can hold. A new kind is one class in platform/ui/controls, one value here
-// and one case in ControlFactory.cpp.
-enum class ControlKind {
-    Label,
-    PictureBox,
-    Shape,
-    TabControl,
-    Edit,
-    PasswordEdit,
-    MultiLineEdit,
-    EditableCombo,
-    DropDownList,
-    CheckBox,
-    RadioButton,
-    Button,
-    SkinnedButton,
-    HyperlinkLabel,
-    ListView,
-    GroupBox,
-    Timer,
-    RollMenu,
-    AdvancedTab,
-    StatusBar,
-    ToolBar,
-    TransparentLabel,
-    MenuSkin,
+struct ControlDesign;
+struct ControlParent;
+class ControlWidget;
+
+// The kind of a design row: its name and the function that makes its control. Each control kind owns its
+// descriptors (ComboBox::kEditable, Timer::kType, ...; platform/ui/controls), so a new kind adds no line here.
+struct ControlType {
+    std::string_view name;
+    ControlWidget* (*create)(const ControlDesign& design, ControlParent& parent) = nullptr;
 };
 
 struct Place {
@@ -45,7 +28,7 @@ struct Place {
 // One row of a window's design table. Texts are UTF-8 as written in the source.
 struct ControlDesign {
     std::string_view name;
-    ControlKind kind = ControlKind::Label;
+    ControlType kind;        // none: a label
     std::string_view parent; // "" for the window itself
     int page = 0;            // the page, when the parent is a tab control
     Place place;

@@ -1,6 +1,7 @@
 #include "platform/ui/NoticePopup.h"
 
 #include "platform/files/SystemDesktop.h"
+#include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,10 @@
 #include "platform/ui/Window.h"
 
-#include "platform/ui/ControlFactory.h"
+#include "platform/ui/ControlWidget.h"
+#include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowManager.h"
-#include "platform/ui/WindowWidget.h"
+#include "platform/ui/WindowPrivate.h"
 
 #include <QAction>
 #include <QCursor>
@@ -14,51 +15,47 @@
 
 namespace velmora::platform {
 
-Window::Window(const WindowDesign& design) {
-    m_widget = new WindowWidget(*this, nullptr);
-    m_widget->setWindowTitle(utf8ToQString(design.caption));
-    m_client = new QWidget(m_widget);
+Window::Window(const WindowDesign& design)
+    : d(std::make_unique<WindowPrivate>()) {
+    d->widget = new WindowWidget(*this, nullptr);
+    d->widget->setWindowTitle(utf8ToQString(design.caption));
+    d->client = new QWidget(d->widget);
     buildMenus(design);
     m_captionHeight = design.captionHeight;
     m_frameBorder = design.frameBorder;
     m_outerWidth = design.width;
     m_outerHeight = design.height;
     applyOuterSize(design.width, design.height);
-    m_widget->move(design.left, design.top);
+    d->widget->move(design.left, design.top);
     if (design.back != kNoColor)
         setBackColor(design.back);
     buildControls(design);
 }
 
 Window::~Window() {
-    delete m_widget.data();
+    delete d->widget.data();
 }
 
 ControlWidget::EventSink Window::controlEventSink() {
     // A destroyed window's widgets live on until the event loop deletes them; their events must not reach it.
     return [this, alive = aliveToken()](ControlWidget& source, Event event, const EventArgs& args) {
         if (!alive.expired())
-            dispatch(source.name(), event, args, Control(source.widget()));
+            dispatch(source.name(), event, args, source.handle());
     };
 }
 
-QWidget* Window::widget() const {
-    return m_widget.data();
-}
-
 bool Window::exists() const {
-    return !m_destroyed && m_widget;
+    return !m_destroyed && d->widget;
 }
 
 void Window::buildControls(const WindowDesign& design) {
     for (const ControlDesign& row : design.controls) {
-        QWidget* parent = m_client;
+        QWidget* parent = d->client;
         if (!row.parent.empty()) {
             if (ControlWidget* container = control(row.parent).controlWidget())
                 parent = container->childArea(row.page);
         }
-        ControlWidget* created = createControl(row, parent, controlEventSink());
-        m_controls.emplace_back(created->widget());
+        m_controls.push_back(createControl(row, parent, controlEventSink())->handle());
     }
 }
 
@@ -69,25 +66,25 @@ void Window::buildMenus(const WindowDesign& design) {
     for (const MenuDesign& row : design.menus) {
         const std::string name(row.name);
         if (row.parent.empty()) {
-            auto* menu = new QMenu(utf8ToQString(row.caption), m_widget);
-            m_menus[name] = menu;
+            auto* menu = new QMenu(utf8ToQString(row.caption), d->widget);
+            d->menus[name] = menu;
             if (row.onMenuBar) {
                 if (!bar)
-                    bar = new QMenuBar(m_widget);
+                    bar = new QMenuBar(d->widget);
                 bar->addMenu(menu);
             }
             continue;
         }
-        const auto parent = m_menus.find(row.parent);
-        if (parent == m_menus.end())
+        const auto parent = d->menus.find(row.parent);
+        if (parent == d->menus.end())
             continue;
         if (row.caption == "-") {
             parent->second->addSeparator();
             continue;
         }
         QAction* item = parent->second->addAction(utf8ToQString(row.caption));
-        m_menuItems[name] = item;
-        QObject::connect(item, &QAction::triggered, m_widget, [this, alive = aliveToken(), name] {
+        d->menuItems[name] = item;
+        QObject::connect(item, &QAction::triggered, d->widget, [this, alive = aliveToken(), name] {
             if (!alive.expired())
                 raiseEvent(name, Event::Clicked);
         });
@@ -97,7 +94,7 @@ void Window::buildMenus(const WindowDesign& design) {
 }
 
 int Window::menuBarHeight() const {
-    const auto* bar = m_widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* bar = d->widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     return bar ? bar->sizeHint().height() : 0;
 }
 
@@ -105,8 +102,8 @@ void Window::applyOuterSize(int width, int height) {
     const int menu = menuBarHeight();
     const int clientWidth = std::max(0, width - 2 * m_frameBorder);
     const int clientHeight = std::max(0, height - m_captionHeight - 2 * m_frameBorder);
-    m_widget->resize(clientWidth, clientHeight);
-    m_client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
+    d->widget->resize(clientWidth, clientHeight);
+    d->client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
 }
 
 Control Window::control(std::string_view name) const {
@@ -135,25 +132,25 @@ Control Window::copyControl(const Control& source) {
     design.visible = !from->isHidden();
     ControlWidget* copy = createControl(design, from->parentWidget(), controlEventSink());
     copy->setText(caption);
-    m_controls.emplace_back(copy->widget());
+    m_controls.push_back(copy->handle());
     return m_controls.back();
 }
 
 Text Window::caption() const {
-    return m_widget ? fromQString(m_widget->windowTitle()) : Text();
+    return d->widget ? fromQString(d->widget->windowTitle()) : Text();
 }
 
 void Window::setCaption(const Text& caption) {
-    if (m_widget)
-        m_widget->setWindowTitle(toQString(caption));
+    if (d->widget)
+        d->widget->setWindowTitle(toQString(caption));
 }
 
 int Window::left() const {
-    return m_widget ? m_widget->x() : 0;
+    return d->widget ? d->widget->x() : 0;
 }
 
 int Window::top() const {
-    return m_widget ? m_widget->y() : 0;
+    return d->widget ? d->widget->y() : 0;
 }
 
 int Window::width() const {
@@ -165,16 +162,16 @@ int Window::height() const {
 }
 
 void Window::setLeft(int left) {
-    if (!exists() || left == m_widget->x())
+    if (!exists() || left == d->widget->x())
         return;
-    m_widget->move(left, m_widget->y());
+    d->widget->move(left, d->widget->y());
     raiseEvent("", Event::Moved);
 }
 
 void Window::setTop(int top) {
-    if (!exists() || top == m_widget->y())
+    if (!exists() || top == d->widget->y())
         return;
-    m_widget->move(m_widget->x(), top);
+    d->widget->move(d->widget->x(), top);
     raiseEvent("", Event::Moved);
 }
 
@@ -195,43 +192,48 @@ void Window::setHeight(int height) {
 }
 
 bool Window::visible() const {
-    return exists() && !m_widget->isHidden();
+    const QWidget* widget = exists() ? d->widget.data() : nullptr;
+    return widget && !widget->isHidden();
 }
 
 void Window::setVisible(bool visible) {
-    if (exists())
-        m_widget->setVisible(visible);
+    if (QWidget* widget = exists() ? d->widget.data() : nullptr)
+        widget->setVisible(visible);
 }
 
 void Window::setBackColor(Color color) {
     m_back = color;
-    if (!m_widget)
+    QWidget* widget = d->widget.data();
+    if (!widget)
         return;
-    QPalette palette = m_widget->palette();
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, toQColor(color));
-    m_widget->setPalette(palette);
-    m_widget->setAutoFillBackground(true);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 bool Window::alwaysOnTop() const {
-    return m_widget && (m_widget->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QWidget* widget = d->widget.data();
+    return widget && (widget->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 void Window::setAlwaysOnTop(bool onTop) {
-    if (!exists() || alwaysOnTop() == onTop)
+    QWidget* widget = exists() ? d->widget.data() : nullptr;
+    if (!widget || alwaysOnTop() == onTop)
         return;
-    const bool shown = m_widget->isVisible();
-    m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    const bool shown = widget->isVisible();
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (shown)
-        m_widget->show(); // changing the flags hides a shown window
+        widget->show(); // changing the flags hides a shown window
 }
 
 DisplayState Window::displayState() const {
-    if (!m_widget)
+    const QWidget* widget = d->widget.data();
+    if (!widget)
         return DisplayState::Normal;
-    if (m_widget->windowState() & Qt::WindowMinimized)
+    if (widget->windowState() & Qt::WindowMinimized)
         return DisplayState::Minimized;
-    if (m_widget->windowState() & Qt::WindowMaximized)
+    if (widget->windowState() & Qt::WindowMaximized)
         return DisplayState::Maximized;
     return DisplayState::Normal;
 }
@@ -241,13 +243,13 @@ void Window::setDisplayState(DisplayState state) {
         return;
     switch (state) {
     case DisplayState::Normal:
-        m_widget->setWindowState(Qt::WindowNoState);
+        d->widget->setWindowState(Qt::WindowNoState);
         break;
     case DisplayState::Minimized:
-        m_widget->setWindowState(Qt::WindowMinimized);
+        d->widget->setWindowState(Qt::WindowMinimized);
         break;
     case DisplayState::Maximized:
-        m_widget->setWindowState(Qt::WindowMaximized);
+        d->widget->setWindowState(Qt::WindowMaximized);
         break;
     }
 }
@@ -255,10 +257,10 @@ void Window::setDisplayState(DisplayState state) {
 void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
     if (!exists())
         return;
-    if (!m_tray) {
-        m_tray = new QSystemTrayIcon(m_widget);
+    if (!d->tray) {
+        d->tray = new QSystemTrayIcon(d->widget);
         QObject::connect(
-            m_tray, &QSystemTrayIcon::activated, m_widget,
+            d->tray, &QSystemTrayIcon::activated, d->widget,
             [this, alive = aliveToken()](QSystemTrayIcon::ActivationReason why) {
                 if (alive.expired())
                     return;
@@ -268,21 +270,16 @@ void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
     }
     QPixmap picture;
     picture.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
-    m_tray->setIcon(QIcon(picture));
-    m_tray->setToolTip(toQString(tip));
+    d->tray->setIcon(QIcon(picture));
+    d->tray->setToolTip(toQString(tip));
     if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray->show();
+        d->tray->show();
 }
 
 void Window::popupMenu(std::string_view menuName) {
-    const auto menu = m_menus.find(menuName);
-    if (menu != m_menus.end() && exists())
+    const auto menu = d->menus.find(menuName);
+    if (menu != d->menus.end() && exists())
         menu->second->popup(QCursor::pos());
-}
-
-QAction* Window::menuItem(std::string_view name) const {
-    const auto item = m_menuItems.find(name);
-    return item == m_menuItems.end() ? nullptr : item->second;
 }
 
 void Window::bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler) {

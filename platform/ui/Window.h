@@ -5,8 +5,6 @@
 #include "platform/ui/Design.h"
 #include "platform/ui/Event.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,13 +12,9 @@
 #include <string_view>
 #include <vector>
 
-class QMenu;
-class QAction;
-class QSystemTrayIcon;
-
 namespace velmora::platform {
 
-class WindowWidget;
+struct WindowPrivate;
 
 enum class DisplayState { Normal, Minimized, Maximized };
 
@@ -33,10 +27,13 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    QWidget* widget() const;
     bool exists() const;
 
+    // The control of that name, with what every control has.
     Control control(std::string_view name) const;
+    // The control of that name as its kind, with that kind's operations: control<ComboBox>(name). A control of
+    // another kind gives a handle that does nothing.
+    template <class Kind> Kind control(std::string_view name) const { return Kind(control(name)); }
     Control controlByTag(int tag) const;
     // The control that raised the event being handled.
     Control eventSourceControl() const { return m_eventSource; }
@@ -64,10 +61,8 @@ public:
     void setDisplayState(DisplayState state);
 
     void setTrayIcon(const Bytes& iconBytes, const Text& tip);
-    QSystemTrayIcon* trayIcon() const { return m_tray; }
     // Shows the named menu at the pointer.
     void popupMenu(std::string_view menuName);
-    QAction* menuItem(std::string_view name) const;
 
     // Raises an event as the runtime does: window events take an empty control name.
     void raiseEvent(std::string_view controlName, Event event, const EventArgs& args = {});
@@ -90,11 +85,11 @@ protected:
 
 private:
     friend class WindowManager;
-    friend class WindowWidget;
+    friend struct WindowAccess;
 
     void bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler);
     std::weak_ptr<int> aliveToken() const { return m_alive; }
-    ControlWidget::EventSink controlEventSink();
+    std::function<void(ControlWidget& source, Event event, const EventArgs& args)> controlEventSink();
     void dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
     void buildControls(const WindowDesign& design);
     void buildMenus(const WindowDesign& design);
@@ -102,14 +97,11 @@ private:
     void applyOuterSize(int width, int height);
 
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    QPointer<WindowWidget> m_widget;
-    QWidget* m_client = nullptr;
+    // The Qt side: the window's widgets, menus and tray icon.
+    std::unique_ptr<WindowPrivate> d;
     std::vector<Control> m_controls;
     std::map<std::pair<std::string, Event>, std::function<void(const EventArgs&)>> m_handlers;
     std::function<bool()> m_closeHandler;
-    std::map<std::string, QMenu*, std::less<>> m_menus;
-    std::map<std::string, QAction*, std::less<>> m_menuItems;
-    QSystemTrayIcon* m_tray = nullptr;
     Control m_eventSource;
     Color m_back = kNoColor;
     int m_outerWidth = 0;

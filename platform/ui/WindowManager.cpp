@@ -1,6 +1,6 @@
 #include "platform/ui/WindowManager.h"
 
-#include "platform/ui/WindowWidget.h"
+#include "platform/ui/WindowPrivate.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,24 +23,25 @@ WindowManager& WindowManager::instance() {
 bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool modal) {
     Window* raw = window.get();
     m_windows.push_back(std::move(window));
+    WindowWidget* widget = WindowAccess::of(*raw).widget;
     if (owner && exists(owner)) {
         raw->m_owner = owner;
-        const QPoint place = raw->m_widget->pos();
-        raw->m_widget->setParent(owner->widget(), raw->m_widget->windowFlags() | Qt::Window);
-        raw->m_widget->move(place);
+        const QPoint place = widget->pos();
+        widget->setParent(WindowAccess::of(*owner).widget, widget->windowFlags() | Qt::Window);
+        widget->move(place);
     }
     if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
         return false;
     if (modal) {
-        raw->m_widget->setWindowModality(Qt::ApplicationModal);
-        raw->m_widget->show();
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
         QEventLoop loop;
-        m_modalLoops.emplace_back(raw, &loop);
+        m_modalLoops.emplace_back(raw, [&loop] { loop.quit(); });
         loop.exec();
-        std::erase_if(m_modalLoops, [&loop](const auto& entry) { return entry.second == &loop; });
+        std::erase_if(m_modalLoops, [raw](const auto& entry) { return entry.first == raw; });
         return exists(raw);
     }
-    raw->m_widget->show();
+    widget->show();
     return true;
 }
 
@@ -66,16 +67,16 @@ void WindowManager::destroy(Window* window) {
         destroy(child);
 
     window->m_destroyed = true;
-    if (QWidget* widget = window->widget()) {
+    if (QWidget* widget = WindowAccess::of(*window).widget) {
         widget->setProperty(kDestroyedProperty, true);
         widget->hide();
         widget->setParent(nullptr);
         // A control of this window may be inside its own signal right now: delete once the stack has unwound.
         widget->deleteLater();
     }
-    for (const auto& [modalWindow, loop] : m_modalLoops)
+    for (const auto& [modalWindow, quit] : m_modalLoops)
         if (modalWindow == window)
-            loop->quit();
+            quit();
     if (window->m_handlerDepth == 0)
         release(window);
     if (m_quitWhenLastGone && liveWindowCount() == 0)
@@ -89,7 +90,7 @@ void WindowManager::release(Window* window) {
         return;
     std::unique_ptr<Window> doomed = std::move(*held);
     m_windows.erase(held);
-    doomed->m_widget.clear(); // already scheduled for deletion
+    WindowAccess::of(*doomed).widget.clear(); // already scheduled for deletion
 }
 
 void WindowManager::destroyAll() {
@@ -114,7 +115,7 @@ bool WindowManager::runHandler(Window* window, const std::function<void()>& hand
     return true;
 }
 
-bool WindowManager::isBeingDestroyed(const QWidget* topLevel) {
+bool isBeingDestroyed(const QWidget* topLevel) {
     return topLevel && topLevel->property(kDestroyedProperty).toBool();
 }
 

@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-class QEventLoop;
-
 namespace velmora::platform {
 
 // Which windows are loaded. A window lives from loadWindow to destroyWindow; a handler that is still running on a
@@ -41,14 +39,14 @@ public:
 
     // Runs a handler of `window`; false when the window's object was released during it.
     bool runHandler(Window* window, const std::function<void()>& handler);
-    static bool isBeingDestroyed(const QWidget* topLevel);
 
 private:
     bool adopt(std::unique_ptr<Window> window, Window* owner, bool modal);
     void release(Window* window);
 
     std::vector<std::unique_ptr<Window>> m_windows;
-    std::vector<std::pair<Window*, QEventLoop*>> m_modalLoops;
+    // The running modal loops, innermost last, each with the way to end it.
+    std::vector<std::pair<Window*, std::function<void()>>> m_modalLoops;
     bool m_quitWhenLastGone = true;
 };
 

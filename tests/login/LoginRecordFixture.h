@@ -24,7 +24,7 @@ inline void writeRememberedLogins(const std::vector<RememberedLogin>& logins) {
     namespace Records = login::LoginRecordFile;
     using namespace platform;
     dbCloseAll();
-    ASSERT_TRUE(writeFileBytes(Records::path(), Records::templateBytes(), FileAccess::OwnerOnly));
+    ASSERT_TRUE(Records::create());
     ASSERT_TRUE(dbOpen(Records::path(), "fixture", Records::password()));
     for (const RememberedLogin& login : logins) {
         ASSERT_TRUE(dbAppendBlank());

@@ -5,14 +5,17 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
-#include "platform/net/Digest.h"
 #include "platform/text/TextOps.h"
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Timer.h"
+#include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/support/StandInService.h"
 
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velmora::login {
@@ -50,10 +53,10 @@ protected:
 
     void typeLogin(int tab, const Text& name, const Text& password, bool remember = false) {
         const char* tabs[] = {kNumberTab, kNicknameTab, kEmailTab};
-        QTest::mouseClick(loginWindow->control(tabs[tab - 1]).widget(), Qt::LeftButton);
+        QTest::mouseClick(qtWidget(loginWindow->control(tabs[tab - 1])), Qt::LeftButton);
         loginWindow->control(kNameBox).setText(name);
         loginWindow->control(kPasswordBox).setText(password);
-        loginWindow->control(kRememberPasswordBox).setChecked(remember);
+        loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(remember);
     }
     void pressLogin() { loginWindow->control(kLoginButton).click(); }
 
@@ -116,7 +119,7 @@ TEST_F(LoginSequenceTest, ASuccessfulLoginOfEachTypeTakesTheMainRoad) {
         EXPECT_EQ(loginRequest.keys(), (std::vector<std::string>{"type", "UserName", "Password", "Submit"}));
         EXPECT_EQ(loginRequest.value("type"), c.typeKey);
         EXPECT_EQ(loginRequest.value("UserName"), c.name);
-        EXPECT_EQ(loginRequest.value("Password"), hashPassword16(gbk(c.password)).toUtf8());
+        EXPECT_EQ(loginRequest.value("Password"), service::hashPassword16(gbk(c.password)).toUtf8());
         EXPECT_EQ(loginRequest.value("Submit"), "OK");
         EXPECT_EQ(requests[3].value("typelog"), c.typeKey);
         EXPECT_EQ(requests[4].value("typelog"), "name");
@@ -127,8 +130,8 @@ TEST_F(LoginSequenceTest, ASuccessfulLoginOfEachTypeTakesTheMainRoad) {
         ASSERT_NE(mainWindow, nullptr);
         EXPECT_TRUE(mainWindow->control("高级选择夹1").visible());
         EXPECT_FALSE(mainWindow->control("透明标签4").visible());
-        EXPECT_EQ(mainWindow->control("时钟3").interval(), 0);
-        EXPECT_EQ(mainWindow->control("时钟2").interval(), 2000);
+        EXPECT_EQ(mainWindow->control<Timer>("时钟3").interval(), 0);
+        EXPECT_EQ(mainWindow->control<Timer>("时钟2").interval(), 2000);
 
         const app::MemberState& member = app::memberState();
         EXPECT_EQ(member.loggedIn, 1);
@@ -276,7 +279,7 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
         TearDown();
         SetUp();
         typeLogin(1, "10001", "zs123456", login.remember);
-        loginWindow->control(kVerifyUserBox).setChecked(login.remember);
+        loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(login.remember);
         pressLogin();
         const auto stored = storedLogins();
         ASSERT_EQ(stored.size(), 1u); // one record per type and name
@@ -286,15 +289,67 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
     }
 }
 
+TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
+    // The window changes while the login request is out: the record keeps what was pressed with.
+    bool changed = false;
+    service.holdNextReply("/vpx/User.asp", [this, &changed] {
+        loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(false);
+        loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(false);
+        loginWindow->control(kNameBox).setText("10002");
+        changed = true;
+    });
+    typeLogin(1, "10001", "zs123456", true);
+    loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(true);
+    pressLogin();
+    service->setRequestObserver({});
+    EXPECT_TRUE(changed);
+    const auto stored = storedLogins();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, Text("10001"));
+    EXPECT_EQ(stored[0].password, Text("zs123456"));
+    EXPECT_TRUE(stored[0].remember);
+    EXPECT_TRUE(stored[0].verifyUser);
+}
+
+TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
+    const auto logInAs = [this](const char* name, const char* password) {
+        WindowManager::instance().destroyAll();
+        loginWindow = loadWindow<LoginWindow>();
+        typeLogin(1, name, password);
+        pressLogin();
+        EXPECT_EQ(app::memberState().loggedIn, 1) << name;
+    };
+    const auto listed = [this] {
+        WindowManager::instance().destroyAll();
+        loginWindow = loadWindow<LoginWindow>();
+        std::vector<Text> names;
+        const ComboBox box = loginWindow->control<ComboBox>(kNameBox);
+        for (int i = 0; i < box.count(); ++i)
+            names.push_back(box.itemText(i));
+        return names;
+    };
+    logInAs("10001", "zs123456");
+    clock.advance(60'000);
+    logInAs("10002", "lisi2005");
+    EXPECT_EQ(listed(), (std::vector<Text>{"10002", "10001"}));
+    clock.advance(60'000);
+    logInAs("10001", "zs123456");
+    EXPECT_EQ(listed(), (std::vector<Text>{"10001", "10002"}));
+
+    dbCloseAll();
+    ASSERT_TRUE(dbOpen(LoginRecordFile::path(), "check", LoginRecordFile::password()));
+    dbFirst();
+    EXPECT_EQ(fieldDateTime(dbField(LoginRecordFile::lastLoginField())), clock.now()); // 10001, just now
+    dbCloseAll();
+}
+
 TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {
-    service->setSlowDelay(std::chrono::milliseconds(300));
-    service->setFailure(devservice::FailureMode::Slow, "/vpx/User.asp");
     loginWindow->control(kSoftKeyboardButton).click();
     typeLogin(1, "10001", "zs123456");
-    QTimer::singleShot(100, [] {
+    service.holdNextReply("/vpx/User.asp", [] {
         for (const Control& key : softKeyboardState().keyButtons)
             if (key.text() == Text("et"))
-                QTest::mouseClick(key.widget(), Qt::LeftButton);
+                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
     });
     pressLogin();
     EXPECT_EQ(service.requestsFor("/vpx/User.asp").size(), 1u);

@@ -2,7 +2,11 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "platform/files/IniFile.h"
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListView.h"
 #include "tests/login/LoginRecordFixture.h"
 
 #include <QTest>
@@ -27,13 +31,13 @@ protected:
     }
     static std::vector<Text> listedNames(const LoginWindow& window) {
         std::vector<Text> names;
-        const Control box = window.control(kNameBox);
-        for (int i = 0; i < box.comboCount(); ++i)
-            names.push_back(box.comboItemText(i));
+        const ComboBox box = window.control<ComboBox>(kNameBox);
+        for (int i = 0; i < box.count(); ++i)
+            names.push_back(box.itemText(i));
         return names;
     }
     static void pressTab(LoginWindow& window, const char* tab) {
-        QTest::mouseClick(window.control(tab).widget(), Qt::LeftButton);
+        QTest::mouseClick(qtWidget(window.control(tab)), Qt::LeftButton);
     }
 
     const std::vector<RememberedLogin> logins = {
@@ -48,11 +52,11 @@ TEST_F(LoginWindowTest, FirstRunCreatesTheRecordFileAndStartsEmpty) {
     LoginWindow* window = open();
     EXPECT_TRUE(fileExists(LoginRecordFile::path()));
     EXPECT_TRUE(fileExists(LoginRecordFile::sortedCopyPath()));
-    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
     EXPECT_EQ(window->control(kNameBox).text(), Text());
     EXPECT_EQ(window->control(kPasswordBox).text(), Text());
-    EXPECT_FALSE(window->control(kRememberPasswordBox).checked());
-    EXPECT_FALSE(window->control(kVerifyUserBox).checked());
+    EXPECT_FALSE(window->control<CheckBox>(kRememberPasswordBox).checked());
+    EXPECT_FALSE(window->control<CheckBox>(kVerifyUserBox).checked());
     EXPECT_EQ(app::memberState().loginType, 1);
     EXPECT_EQ(app::memberState().serverBase, app::serviceSiteAddress());
     EXPECT_EQ(window->control(kNameCaption).text(), gbk("Velmora号码："));
@@ -66,8 +70,8 @@ TEST_F(LoginWindowTest, EachTabListsItsTypeLatestFirstAndFillsTheRememberedState
     // The latest login of type 1 remembers its password and the verify box.
     EXPECT_EQ(window->control(kNameBox).text(), Text("10002"));
     EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new"));
-    EXPECT_TRUE(window->control(kRememberPasswordBox).checked());
-    EXPECT_TRUE(window->control(kVerifyUserBox).checked());
+    EXPECT_TRUE(window->control<CheckBox>(kRememberPasswordBox).checked());
+    EXPECT_TRUE(window->control<CheckBox>(kVerifyUserBox).checked());
 
     pressTab(*window, kNicknameTab);
     EXPECT_EQ(app::memberState().loginType, 2);
@@ -78,13 +82,13 @@ TEST_F(LoginWindowTest, EachTabListsItsTypeLatestFirstAndFillsTheRememberedState
     EXPECT_EQ(window->control(kNumberTab).textColor(), 0x606060u);
 
     // 张三 keeps a password but does not remember it: only the name and the verify box come back.
-    Control names = window->control(kNameBox);
+    ComboBox names = window->control<ComboBox>(kNameBox);
     names.setSelection(1);
     window->raiseEvent(kNameBox, Event::SelectionChanged);
     EXPECT_EQ(names.text(), gbk("张三"));
     EXPECT_EQ(window->control(kPasswordBox).text(), Text());
-    EXPECT_FALSE(window->control(kRememberPasswordBox).checked());
-    EXPECT_TRUE(window->control(kVerifyUserBox).checked());
+    EXPECT_FALSE(window->control<CheckBox>(kRememberPasswordBox).checked());
+    EXPECT_TRUE(window->control<CheckBox>(kVerifyUserBox).checked());
 
     pressTab(*window, kEmailTab);
     EXPECT_EQ(listedNames(*window), (std::vector<Text>{"a@b.cn"}));
@@ -108,9 +112,9 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
     window = findWindow<LoginWindow>();
     desktop.answerMessageBoxes({MessageAnswer::Yes});
     window->control(kClearRecordsButton).click();
-    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
     EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new")); // the boxes keep what they show
-    EXPECT_TRUE(window->control(kRememberPasswordBox).checked());
+    EXPECT_TRUE(window->control<CheckBox>(kRememberPasswordBox).checked());
     const auto left = readRememberedLogins();
     ASSERT_EQ(left.size(), 3u);
     for (const auto& [type, name] : left)
@@ -121,7 +125,7 @@ TEST_F(LoginWindowTest, ADamagedRecordFileStaysAndTheListStaysEmpty) {
     const Bytes damaged = "XQDE this is not a database";
     ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), damaged));
     LoginWindow* window = open();
-    EXPECT_EQ(window->control(kNameBox).comboCount(), 0);
+    EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
     pressTab(*window, kNicknameTab);
     EXPECT_EQ(readFileBytes(LoginRecordFile::path()), damaged);
 }
@@ -138,7 +142,7 @@ TEST_F(LoginWindowTest, TheSiteListToggles) {
         EXPECT_EQ(window->height(), step.height);
         EXPECT_EQ(window->control(kSitesButton).text(), gbk(step.caption));
     }
-    EXPECT_EQ(window->control(kSiteList).selection(), -1);
+    EXPECT_EQ(window->control<ListView>(kSiteList).selection(), -1);
 }
 
 TEST_F(LoginWindowTest, EveryStartWritesTheDesignColours) {

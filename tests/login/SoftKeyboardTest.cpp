@@ -1,6 +1,7 @@
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
 #include "login/SoftKeyboardWindow.h"
+#include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "tests/support/WindowTest.h"
 
@@ -28,7 +29,7 @@ protected:
     void press(const char* caption) {
         for (const Control& key : softKeyboardState().keyButtons)
             if (key.text() == Text(caption)) {
-                QTest::mouseClick(key.widget(), Qt::LeftButton);
+                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
                 return;
             }
         FAIL() << "no key " << caption;

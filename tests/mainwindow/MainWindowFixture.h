@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
-#include "login/ColorScheme.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/WindowManager.h"
-#include "platform/ui/controls/RollMenuControl.h"
+#include "platform/ui/controls/RollMenu.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
@@ -66,7 +66,7 @@ protected:
         stand.installSiteAddresses();
         app::memberState().serverBase = stand.serviceAddress();
         app::memberState().loginType = 1;
-        login::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
+        app::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
     }
 
     MainWindow* openMainWindow() {
@@ -81,14 +81,14 @@ protected:
         member.loggedIn = 1;
         member.everLoggedIn = 1;
     }
-    static platform::RollMenuControl& rollMenu(const MainWindow& window, const char* name) {
-        return *window.control(name).as<platform::RollMenuControl>();
+    static platform::RollMenu rollMenu(const MainWindow& window, const char* name) {
+        return window.control<platform::RollMenu>(name);
     }
     static std::vector<std::pair<Text, int>> menuItems(const MainWindow& window, const char* name) {
         std::vector<std::pair<Text, int>> items;
-        const platform::Control menu = window.control(name);
-        for (int i = 0; i < menu.rollMenuItemCount(); ++i)
-            items.emplace_back(menu.rollMenuItemCaption(i), menu.rollMenuItemValue(i));
+        const platform::RollMenu menu = rollMenu(window, name);
+        for (int i = 0; i < menu.itemCount(); ++i)
+            items.emplace_back(menu.itemCaption(i), menu.itemValue(i));
         return items;
     }
     std::vector<devservice::LoggedRequest> requestsFor(const std::string& page) const {

@@ -1,5 +1,10 @@
 #include "app/WorkerHandoff.h"
 #include "mainwindow/MainWindowState.h"
+#include "platform/ui/QtAccess.h"
+#include "platform/ui/controls/AdvancedTab.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/Timer.h"
+#include "platform/ui/controls/ToolBar.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include <QSystemTrayIcon>
@@ -23,11 +28,11 @@ TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
     EXPECT_EQ(requests[1].page, "/vpx/list_num.asp");
     EXPECT_TRUE(requests[0].query.empty());
 
-    const Control status = window->control(kStatusBar);
-    EXPECT_EQ(status.statusBarPartText(0), gbk("总数"));
-    EXPECT_EQ(status.statusBarPartText(1), Text("1024"));
-    EXPECT_EQ(status.statusBarPartText(2), gbk("在线"));
-    EXPECT_EQ(status.statusBarPartText(3), Text("57"));
+    const StatusBar status = window->control<StatusBar>(kStatusBar);
+    EXPECT_EQ(status.partText(0), gbk("总数"));
+    EXPECT_EQ(status.partText(1), Text("1024"));
+    EXPECT_EQ(status.partText(2), gbk("在线"));
+    EXPECT_EQ(status.partText(3), Text("57"));
 
     EXPECT_EQ(window->caption(), Text("Velmora"));
     EXPECT_EQ(window->top(), 0);
@@ -37,42 +42,58 @@ TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
     EXPECT_TRUE(window->control(kBusyPicture).visible());
     EXPECT_EQ(window->control(kBusyCaption).text(), gbk("正在登陆"));
     EXPECT_TRUE(window->control(kMarqueeFrame).visible());
-    EXPECT_EQ(window->control(kMarqueeTimer).interval(), 200);
-    EXPECT_EQ(window->control(kIdleTimer).interval(), 0);
-    EXPECT_EQ(window->control(kDockTimer).interval(), 0);
+    EXPECT_EQ(window->control<Timer>(kMarqueeTimer).interval(), 200);
+    EXPECT_EQ(window->control<Timer>(kIdleTimer).interval(), 0);
+    EXPECT_EQ(window->control<Timer>(kDockTimer).interval(), 0);
     EXPECT_FALSE(window->control(kShopLink).visible());
 
-    ASSERT_NE(window->trayIcon(), nullptr);
-    EXPECT_EQ(window->trayIcon()->toolTip().toStdString(), "我在这里呢！");
-    EXPECT_FALSE(window->trayIcon()->icon().isNull());
+    const QSystemTrayIcon* tray = qtTrayIcon(*window);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->toolTip().toStdString(), "我在这里呢！");
+    EXPECT_FALSE(tray->icon().isNull());
 
     EXPECT_EQ(window->backColor(), kSkinBack);
     for (const char* name :
          {kStatusBar, kToolBar, kCategoryTab, kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6})
         EXPECT_EQ(window->control(name).backColor(), kSkinBack) << name;
-    EXPECT_EQ(window->control(kRollMenu4).fillColor(), kSkinBack);
+    EXPECT_EQ(rollMenu(*window, kRollMenu4).fillColor(), kSkinBack);
+}
+
+TEST_F(MainWindowTest, TheDesignedPauseComesOnceBothCountsAreInAndBeforeTheWindowGoesToTheTop) {
+    std::size_t requestsAtPause = 0;
+    int topAtPause = -1;
+    clock.whilePausing = [&] {
+        requestsAtPause = stand->requests().size();
+        topAtPause = findWindow<MainWindow>()->top();
+    };
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(clock.pauses, std::vector<int>{500});
+    EXPECT_EQ(requestsAtPause, 2u);
+    EXPECT_EQ(topAtPause, 50);
+    EXPECT_EQ(window->top(), 0);
 }
 
 TEST_F(MainWindowTest, AnEmptyCountReplyShowsZero) {
     stand->setFailure(devservice::FailureMode::EmptyBody, "/vpx/online_num.asp");
     MainWindow* window = openMainWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->control(kStatusBar).statusBarPartText(3), Text("0"));
-    EXPECT_EQ(window->control(kStatusBar).statusBarPartText(1), Text("1024"));
+    EXPECT_EQ(window->control<StatusBar>(kStatusBar).partText(3), Text("0"));
+    EXPECT_EQ(window->control<StatusBar>(kStatusBar).partText(1), Text("1024"));
 }
 
 TEST_F(MainWindowTest, TheDesignHasTheToolbarMenusAndCategoryPages) {
     MainWindow* window = openMainWindow();
     ASSERT_NE(window, nullptr);
-    const Control toolBar = window->control(kToolBar);
+    const ToolBar toolBar = window->control<ToolBar>(kToolBar);
     const std::vector<Text> tips = {
         "", gbk("登陆用户"), gbk("更换用户"), gbk("刷新"), "", gbk("订购产品"), gbk("个人银行"), "", gbk("退出")};
     for (int position = 0; position < static_cast<int>(tips.size()); ++position)
-        EXPECT_EQ(toolBar.toolBarButtonTip(position), tips[static_cast<std::size_t>(position)]) << position;
+        EXPECT_EQ(toolBar.buttonTip(position), tips[static_cast<std::size_t>(position)]) << position;
     for (const char* item : {"TrayShow", "TrayHide", "TrayExit", "MenuLogin", "MenuSwitchUser", "MenuRefreshServices",
                              "MenuExit", "MenuOrderProducts", "MenuApplyLoan", "MenuPersonalBank", "MenuSuggestions",
                              "MenuCheckUpdate", "MenuHelp", "MenuAbout"})
-        EXPECT_NE(window->menuItem(item), nullptr) << item;
+        EXPECT_NE(qtMenuAction(*window, item), nullptr) << item;
 
     EXPECT_EQ(rollMenu(*window, kRollMenu4).groupName(0), gbk("系统程序"));
     EXPECT_EQ(menuItems(*window, kRollMenu4).size(), 7u);
@@ -85,23 +106,22 @@ TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {
     MainWindow* window = openMainWindow();
     ASSERT_NE(window, nullptr);
     window->showLoggedInView();
-    EXPECT_EQ(window->control(kMarqueeTimer).interval(), 0);
-    EXPECT_EQ(window->control(kIdleTimer).interval(), 2000);
-    const Control tab = window->control(kCategoryTab);
+    EXPECT_EQ(window->control<Timer>(kMarqueeTimer).interval(), 0);
+    EXPECT_EQ(window->control<Timer>(kIdleTimer).interval(), 2000);
+    const AdvancedTab tab = window->control<AdvancedTab>(kCategoryTab);
     EXPECT_TRUE(tab.visible());
-    EXPECT_TRUE(tab.tabHeadersShown());
-    EXPECT_EQ(tab.selection(), 0);
+    EXPECT_TRUE(tab.headersShown());
+    EXPECT_EQ(tab.page(), 0);
     EXPECT_FALSE(window->control(kBusyCaption).visible());
     EXPECT_FALSE(window->control(kMarqueeFrame).visible());
     EXPECT_FALSE(window->control(kBusyPicture).visible());
 }
 
 TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindow) {
-    MainWindow* window = openMainWindow();
+    MainWindow* window = openMainWindow(); // no tick of its own: every tick comes from the test
     ASSERT_NE(window, nullptr);
-    window->control(kMarqueeTimer).setInterval(0); // ticks come from the test
     const auto tick = [&window] {
-        window->control(kMarqueeTimer).click();
+        window->control<Timer>(kMarqueeTimer).tick();
         return window->control(kMarquee).text();
     };
     const Text blocks = gbk("■■■");
@@ -116,7 +136,8 @@ TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindo
     destroyWindow(window);
     window = openMainWindow();
     ASSERT_NE(window, nullptr);
-    window->control(kMarqueeTimer).setInterval(0);
+    EXPECT_EQ(tick(), Text("    ") + blocks);
+    window->showLoggedInView(); // the marquee stops
     EXPECT_EQ(tick(), Text("    ") + blocks);
 }
 

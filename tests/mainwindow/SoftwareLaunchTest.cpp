@@ -1,10 +1,12 @@
 #include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
+#include "platform/ui/controls/Hyperlink.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,7 @@ namespace {
 
 using namespace platform;
 using namespace MainControls;
+using app::softwareCatalog;
 using R = ReplyBuilder;
 
 // The recording dialogs, with a look at the window while a message box is up.
@@ -165,7 +168,7 @@ TEST_F(SoftwareLaunchTest, YesOpensTheShopPageOfTheFirstEntryOfTheNumber) {
     click(kRollMenu2, 0); // the second entry's item acts on the first entry
     ASSERT_EQ(desktop.browserOpens.size(), 1u);
     EXPECT_EQ(desktop.browserOpens[0], stand.serviceAddress() + "/shop_view.asp?id=31");
-    EXPECT_EQ(window->control(kShopLink).linkAddress(), desktop.browserOpens[0]);
+    EXPECT_EQ(window->control<Hyperlink>(kShopLink).address(), desktop.browserOpens[0]);
     EXPECT_TRUE(desktop.programStarts.empty());
     EXPECT_TRUE(window->alwaysOnTop());
 
@@ -187,6 +190,31 @@ TEST_F(SoftwareLaunchTest, ARefreshDuringTheQuestionDoesNotChangeTheProductBeing
     EXPECT_TRUE(refreshed);
     EXPECT_EQ(softwareCatalog().at(1).entryId, 77);
     EXPECT_EQ(desktop.browserOpens, std::vector<Text>{stand.serviceAddress() + "/shop_view.asp?id=31"});
+}
+
+TEST_F(SoftwareLaunchTest, ARefreshDuringTheLookupLeavesItOnTheListItBegan) {
+    std::vector<Text> records;
+    for (int i = 1; i <= 30; ++i)
+        records.push_back(R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i), program("5", "x.exe")));
+    loadCatalogue(records);
+    stand->setPageReply("/vpx/list_soft.asp", R::product(99, "30", "学习", "新", program("5", "x.exe")).bytes());
+
+    // Messages are handled after every entry the lookup passes: a refresh comes in at the first of them.
+    bool refreshed = false;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&refreshed] {
+        if (!refreshed)
+            refreshed = loadSoftwareLists();
+    });
+    probe.start();
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    click(kRollMenu1, 29);
+    probe.stop();
+
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(softwareCatalog().at(1).entryId, 99);
+    EXPECT_EQ(desktop.browserOpens, std::vector<Text>{stand.serviceAddress() + "/shop_view.asp?id=30"});
 }
 
 } // namespace

@@ -6,14 +6,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <future>
 
 namespace velmora::mainwindow {
 namespace {
 
 using namespace platform;
 using namespace MainControls;
+using app::CatalogEntry;
+using app::softwareCatalog;
+using app::UserSoftwareEntry;
+using app::userSoftwareList;
 using R = ReplyBuilder;
 using Items = std::vector<std::pair<Text, int>>;
 
@@ -124,11 +127,8 @@ TEST_F(SoftwareListsTest, ARefreshMovesAProductAndDropsAGoneOne) {
 
 TEST_F(SoftwareListsTest, ARefreshWhileAWaitedRequestIsInFlightDoesNothing) {
     stand->setPageReply("/vpx/list_soft.asp", R::product(1, "100", "学习", "慢").bytes());
-    stand->setSlowDelay(std::chrono::milliseconds(300));
-    stand->setFailure(devservice::FailureMode::Slow, "/vpx/list_soft.asp");
-
     std::vector<bool> refreshes;
-    QTimer::singleShot(50, [&refreshes] { refreshes.push_back(loadSoftwareLists()); });
+    stand.holdNextReply("/vpx/list_soft.asp", [&refreshes] { refreshes.push_back(loadSoftwareLists()); });
     EXPECT_TRUE(loadSoftwareLists());
     EXPECT_EQ(refreshes, std::vector<bool>{false});
     EXPECT_EQ(requestsFor("/vpx/list_soft.asp").size(), 1u);
@@ -137,9 +137,13 @@ TEST_F(SoftwareListsTest, ARefreshWhileAWaitedRequestIsInFlightDoesNothing) {
 
     // Any waited request on the shared flag keeps a load out, not only another load.
     std::vector<bool> duringOther;
-    QTimer::singleShot(50, [&duringOther] { duringOther.push_back(loadSoftwareLists()); });
-    service::runWaitedRequest(app::workerHandoff().workerDone,
-                              [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+    std::promise<void> tried;
+    std::shared_future<void> triedFuture = tried.get_future().share();
+    QTimer::singleShot(0, [&duringOther, &tried] {
+        duringOther.push_back(loadSoftwareLists());
+        tried.set_value();
+    });
+    service::runWaitedRequest(app::workerHandoff().workerDone, [triedFuture] { triedFuture.wait(); });
     EXPECT_EQ(duringOther, std::vector<bool>{false});
 }
 
@@ -147,7 +151,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     constexpr int kProducts = 40;
     std::vector<Text> records;
     for (int i = 1; i <= kProducts; ++i)
-        records.push_back(R::product(i, std::to_string(i), "学习", "p" + std::to_string(i)));
+        records.push_back(R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i)));
     stand->setPageReply("/vpx/list_soft.asp", R::join(records).bytes());
 
     // Messages are handled after every record: a refresh can come in half-way.
@@ -155,7 +159,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        const int items = window->control(kRollMenu1).rollMenuItemCount();
+        const int items = rollMenu(*window, kRollMenu1).itemCount();
         if (items > 0 && items < kProducts && refreshes.empty())
             refreshes.push_back(loadSoftwareLists());
     });
@@ -163,7 +167,7 @@ TEST_F(SoftwareListsTest, ARefreshWhileTheMenusFillDoesNothing) {
     EXPECT_TRUE(loadSoftwareLists());
     probe.stop();
     EXPECT_EQ(refreshes, std::vector<bool>{false});
-    EXPECT_EQ(window->control(kRollMenu1).rollMenuItemCount(), kProducts);
+    EXPECT_EQ(rollMenu(*window, kRollMenu1).itemCount(), kProducts);
     EXPECT_EQ(requestsFor("/vpx/list_soft.asp").size(), 1u);
 }
 

@@ -1,5 +1,5 @@
 #include "service/Address.h"
-#include "platform/net/Digest.h"
+#include "service/PasswordDigest.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
@@ -29,7 +29,8 @@ TEST(BuildAddress, PercentEncodesEveryValueByteButTheUnreservedOnes) {
         {gbk("退出"), "%CD%CB%B3%F6"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(percentEncode(c.value), Text(c.encoded)) << c.value.toUtf8();
+        EXPECT_EQ(buildAddress("http://h", "/p", {{"v", c.value}}), Text("http://h/p?v=") + Text(c.encoded))
+            << c.value.toUtf8();
 }
 
 TEST(BuildAddress, ALoginWithAwkwardNameAndPaddedPasswordReachesTheServiceAsTyped) {
@@ -42,11 +43,9 @@ TEST(BuildAddress, ALoginWithAwkwardNameAndPaddedPasswordReachesTheServiceAsType
     StandInService stub(std::move(data));
 
     const Text name = gbk("a&b =张三#");
-    const Text reply = fetchReply(buildAddress(stub.serviceAddress(), "/vpx/User.asp",
-                                               {{"type", "name"},
-                                                {"UserName", name},
-                                                {"Password", platform::hashPassword16("  secret  ")},
-                                                {"Submit", "OK"}}));
+    const Text reply = fetchReply(buildAddress(
+        stub.serviceAddress(), "/vpx/User.asp",
+        {{"type", "name"}, {"UserName", name}, {"Password", service::hashPassword16("  secret  ")}, {"Submit", "OK"}}));
 
     const auto logins = stub.requestsFor("/vpx/User.asp");
     ASSERT_EQ(logins.size(), 1u);

@@ -1,6 +1,7 @@
 #include "service/DetachedRequest.h"
 #include "platform/net/UiThread.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Label.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
@@ -16,14 +17,13 @@ namespace {
 
 using platform::Control;
 using platform::ControlDesign;
-using platform::ControlKind;
 using platform::Window;
 using platform::WindowDesign;
 using testing::gbk;
 using testing::StandInService;
 
 constexpr ControlDesign kLabelControls[] = {
-    {.name = "标签1", .kind = ControlKind::Label, .place = {10, 10, 200, 16}},
+    {.name = "标签1", .kind = platform::Label::kType, .place = {10, 10, 200, 16}},
 };
 
 class LabelWindow : public Window {

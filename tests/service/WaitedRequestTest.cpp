@@ -1,11 +1,11 @@
 #include "service/WaitedRequest.h"
 #include "platform/net/Http.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Timer.h"
 #include "service/Reply.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,14 +17,13 @@ namespace {
 using devservice::FailureMode;
 using namespace std::chrono_literals;
 using platform::ControlDesign;
-using platform::ControlKind;
 using platform::Event;
 using platform::Window;
 using platform::WindowDesign;
 using testing::StandInService;
 
 constexpr ControlDesign kTickerControls[] = {
-    {.name = "时钟1", .kind = ControlKind::Timer, .interval = 20},
+    {.name = "时钟1", .kind = platform::Timer::kType, .interval = 20},
 };
 
 // A window whose timer keeps ticking while a request is waited for.
@@ -72,6 +71,7 @@ TEST_F(WaitedRequestTest, StoresInputsThenRunsTheWorkerAndHandsBackItsResult) {
 
 TEST_F(WaitedRequestTest, EveryFailureSetsTheFlagAndWindowsKeepRunningMeanwhile) {
     platform::setHttpTimeouts({.connect = 1000ms, .whole = 1000ms});
+    platform::Timer::setRealTicks(true); // the request that never answers runs into its one-second time-out
     auto* ticker = platform::loadWindow<TickerWindow>();
     ASSERT_NE(ticker, nullptr);
     StandInService closed;
@@ -108,8 +108,6 @@ TEST_F(WaitedRequestTest, AWorkerThatThrowsStillSetsTheFlag) {
 }
 
 TEST_F(WaitedRequestTest, ASecondStartOnTheSameFlagIsRefusedWhileTheFirstIsInFlight) {
-    stub->setSlowDelay(300ms);
-    stub->setFailure(FailureMode::Slow, "/vpx/list_num.asp");
     std::atomic<int> otherFlag{0};
     Text otherSlot;
     bool seenInFlight = false;
@@ -117,7 +115,7 @@ TEST_F(WaitedRequestTest, ASecondStartOnTheSameFlagIsRefusedWhileTheFirstIsInFli
     bool secondRan = false;
     WaitOutcome second = WaitOutcome::Finished;
     WaitOutcome other = WaitOutcome::Refused;
-    QTimer::singleShot(50ms, [&] {
+    stub.holdNextReply("/vpx/list_num.asp", [&] {
         seenInFlight = waitedRequestInFlight(flag);
         second = runWaitedRequest(
             flag, [&] { secondStored = true; }, [&] { secondRan = true; });
@@ -141,9 +139,7 @@ TEST_F(WaitedRequestTest, ASecondStartOnTheSameFlagIsRefusedWhileTheFirstIsInFli
 TEST_F(WaitedRequestTest, TheCallerFindsOutWhenItsWindowWentDuringTheWait) {
     auto* ticker = platform::loadWindow<TickerWindow>();
     ASSERT_NE(ticker, nullptr);
-    stub->setSlowDelay(200ms);
-    stub->setFailure(FailureMode::Slow);
-    QTimer::singleShot(20ms, [ticker] { platform::destroyWindow(ticker); });
+    stub.holdNextReply("/vpx/online_num.asp", [ticker] { platform::destroyWindow(ticker); });
     runWaitedRequest(flag, [&] { slot = fetchReply(page("/vpx/online_num.asp")); });
     EXPECT_FALSE(platform::windowExists(ticker));
 }

@@ -1,8 +1,13 @@
 #include "tests/support/StandInService.h"
 
 #include "app/SiteAddresses.h"
+#include "platform/net/UiThread.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace velmora::testing {
 
@@ -35,6 +40,21 @@ platform::Text StandInService::forumAddress() const {
 
 void StandInService::installSiteAddresses() const {
     app::setSiteAddresses(serviceAddress(), forumAddress());
+}
+
+void StandInService::holdNextReply(const std::string& page, std::function<void()> during) {
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    m_service.setRequestObserver([page, during = std::move(during), held](const devservice::LoggedRequest& request) {
+        if (request.page != page || held->exchange(true))
+            return;
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ran = done->get_future();
+        platform::postToUiThread([during, done] {
+            during();
+            done->set_value();
+        });
+        ran.wait();
+    });
 }
 
 std::vector<devservice::LoggedRequest> StandInService::requestsFor(const std::string& page) const {

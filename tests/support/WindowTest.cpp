@@ -1,8 +1,9 @@
 #include "tests/support/WindowTest.h"
 
-#include "app/ProcessCleanUp.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Timer.h"
+#include "startup/ProcessCleanUp.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,13 +14,15 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
     platform::setProgramFolder(Text::fromUtf8(folder.path().toStdString()));
     platform::WindowManager::instance().setQuitWhenLastWindowGone(false);
-    app::resetProcessState();
+    platform::Timer::setRealTicks(false);
+    startup::resetProcessState();
 }
 
 void WindowTest::TearDown() {
     platform::WindowManager::instance().destroyAll();
     settle();
-    app::resetProcessState();
+    startup::resetProcessState();
+    platform::Timer::setRealTicks(true);
     platform::setProgramFolder({});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/RecordingDesktop.h"
 
 #include <QTemporaryDir>
@@ -8,7 +9,8 @@
 namespace velmora::testing {
 
 // A window test: the real windows on the offscreen platform, a program folder of its own, the recording desktop,
-// and fresh process state. Whatever windows are left are destroyed afterwards.
+// a clock that moves only when told, timers that tick only when the test ticks them, and fresh process state.
+// Whatever windows are left are destroyed afterwards.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +23,7 @@ protected:
 
     QTemporaryDir folder;
     RecordingDesktop desktop;
+    ManualClock clock;
 };
 
 // A GBK text from a UTF-8 literal.

@@ -65,8 +65,8 @@ bool addRow(TableImage& table, const std::vector<std::string>& columns, int line
 
 bool writeSource(const Bytes& image, const std::string& path) {
     std::ostringstream source;
-    source << "// Made by RegionImageGenerator from platform/db/RegionTable.tsv; not to be edited.\n"
-           << "#include <cstddef>\n\nnamespace velmora::platform::generated {\n\n"
+    source << "// Made by RegionImageGenerator from report/RegionTable.tsv; not to be edited.\n"
+           << "#include <cstddef>\n\nnamespace velmora::report::generated {\n\n"
            << "extern const std::size_t kRegionTableImageSize = " << image.size() << ";\n"
            << "extern const unsigned char kRegionTableImage[] = {";
     for (std::size_t i = 0; i < image.size(); ++i) {
@@ -74,7 +74,7 @@ bool writeSource(const Bytes& image, const std::string& path) {
         std::snprintf(hex, sizeof hex, "0x%02x,", static_cast<unsigned char>(image[i]));
         source << (i % 16 == 0 ? "\n    " : " ") << hex;
     }
-    source << "\n};\n\n} // namespace velmora::platform::generated\n";
+    source << "\n};\n\n} // namespace velmora::report::generated\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << source.str();
     return out.good() || fail("cannot write " + path);

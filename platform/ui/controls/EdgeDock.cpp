@@ -13,20 +13,22 @@ EdgeDock::EdgeDock(QWidget* bar, Edge edge)
 }
 
 void EdgeDock::apply() {
-    if (m_applying || !m_bar || !m_bar->parentWidget())
+    QWidget* bar = m_bar.data();
+    const QWidget* parent = bar ? bar->parentWidget() : nullptr;
+    if (m_applying || !parent)
         return;
-    const QWidget* parent = m_bar->parentWidget();
-    const int height = m_bar->height();
+    const int height = bar->height();
     const QRect docked(0, m_edge == Edge::Top ? 0 : parent->height() - height, parent->width(), height);
-    if (m_bar->geometry() == docked)
+    if (bar->geometry() == docked)
         return;
     m_applying = true;
-    m_bar->setGeometry(docked);
+    bar->setGeometry(docked);
     m_applying = false;
 }
 
 bool EdgeDock::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && m_bar && watched == m_bar->parentWidget())
+    const QWidget* bar = m_bar.data();
+    if (event->type() == QEvent::Resize && bar && watched == bar->parentWidget())
         apply();
     return QObject::eventFilter(watched, event);
 }

@@ -1,38 +1,26 @@
 #include "platform/ui/controls/TabControl.h"
 
-#include "platform/ui/QtText.h"
-
-#include <QTabBar>
+#include "platform/ui/controls/TabControlWidget.h"
 
 namespace velmora::platform {
 
-TabControl::TabControl(QWidget* parent)
-    : QTabWidget(parent) {
-    connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { raiseEvent(Event::SelectionChanged, {page}); });
+ControlWidget* TabControl::create(const ControlDesign& design, ControlParent& parent) {
+    auto* tabs = new TabControlWidget(parent.widget);
+    tabs->addPages(design.items);
+    return tabs;
 }
 
-void TabControl::addPages(std::string_view pageNamesUtf8) {
-    const QStringList names = utf8ToQString(pageNamesUtf8).split(QLatin1Char('\n'));
-    for (const QString& name : names)
-        addTab(new QWidget(this), name);
-    // Pages without names are switched by the program alone: no header strip.
-    tabBar()->setVisible(!names.join(QString()).isEmpty());
+TabControl::TabControl(const Control& control)
+    : Control(ofKind<TabControlWidget>(control)) {}
+
+int TabControl::page() const {
+    const TabControlWidget* tabs = widgetAs<TabControlWidget>();
+    return tabs ? tabs->currentIndex() : -1;
 }
 
-QWidget* TabControl::childArea(int page) {
-    QWidget* area = QTabWidget::widget(page);
-    return area ? area : this;
-}
-
-void TabControl::setBackColor(Color color) {
-    ControlWidget::setBackColor(color);
-    for (int page = 0; page < count(); ++page) {
-        QWidget* area = QTabWidget::widget(page);
-        QPalette palette = area->palette();
-        palette.setColor(QPalette::Window, toQColor(color));
-        area->setPalette(palette);
-        area->setAutoFillBackground(true);
-    }
+void TabControl::setPage(int page) {
+    if (TabControlWidget* tabs = widgetAs<TabControlWidget>())
+        tabs->setCurrentIndex(page);
 }
 
 } // namespace velmora::platform

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "platform/ui/ControlWidget.h"
-
-#include <QTabWidget>
+#include "platform/ui/Control.h"
+#include "platform/ui/Design.h"
 
 namespace velmora::platform {
 
-// Pages named by the design's items; child controls sit on a page.
-class TabControl : public QTabWidget, public ControlWidget {
-public:
-    explicit TabControl(QWidget* parent);
+// Pages named by the design's items, one per line; child controls sit on a page. Pages without names are
+// switched by the program alone and show no header strip.
+class TabControl : public Control {
+    static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
 
-    QWidget* widget() override { return this; }
-    void addPages(std::string_view pageNamesUtf8);
-    int selection() const override { return currentIndex(); }
-    void setSelection(int page) override { setCurrentIndex(page); }
-    QWidget* childArea(int page) override;
-    void setBackColor(Color color) override;
+public:
+    static constexpr ControlType kType{"tab control", &create};
+
+    TabControl() = default;
+    // `control` as a tab control.
+    explicit TabControl(const Control& control);
+
+    // The page shown, from 0.
+    int page() const;
+    void setPage(int page);
 };
 
 } // namespace velmora::platform

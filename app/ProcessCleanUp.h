@@ -1,8 +1,0 @@
-#pragma once
-
-namespace velmora::app {
-
-// Puts every process-wide state object back to its start: empty texts and lists, zero numbers and flags.
-void resetProcessState();
-
-} // namespace velmora::app

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace velmora::app {
-
-// The start of the process: loads the login window and runs the message loop until no window is left.
-// The command line is not read. Returns the exit code, always 0.
-int programEntry();
-
-} // namespace velmora::app

@@ -1,0 +1,27 @@
+#include "platform/ui/controls/EditBox.h"
+
+#include "platform/ui/controls/EditBoxWidget.h"
+#include "platform/ui/controls/MultiLineEditWidget.h"
+
+namespace velmora::platform {
+
+ControlWidget* EditBox::create(const ControlDesign& /*design*/, ControlParent& parent) {
+    return new EditBoxWidget(parent.widget, false);
+}
+
+ControlWidget* EditBox::createPassword(const ControlDesign& /*design*/, ControlParent& parent) {
+    return new EditBoxWidget(parent.widget, true);
+}
+
+ControlWidget* EditBox::createMultiLine(const ControlDesign& /*design*/, ControlParent& parent) {
+    return new MultiLineEditWidget(parent.widget);
+}
+
+EditBox::EditBox(const Control& control)
+    : Control(ofKind<EditBoxWidget, MultiLineEditWidget>(control)) {}
+
+void EditBox::appendText(const Text& more) {
+    setText(text() + more);
+}
+
+} // namespace velmora::platform

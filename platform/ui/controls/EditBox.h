@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Design.h"
+
+namespace velmora::platform {
+
+// A one-line edit box, the password kind masking its text with "*", or a multi-line one.
+class EditBox : public Control {
+    static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
+    static ControlWidget* createPassword(const ControlDesign& design, ControlParent& parent);
+    static ControlWidget* createMultiLine(const ControlDesign& design, ControlParent& parent);
+
+public:
+    static constexpr ControlType kType{"edit box", &create};
+    static constexpr ControlType kPassword{"password edit box", &createPassword};
+    static constexpr ControlType kMultiLine{"multi-line edit box", &createMultiLine};
+
+    EditBox() = default;
+    // `control` as an edit box.
+    explicit EditBox(const Control& control);
+
+    void appendText(const Text& more);
+};
+
+} // namespace velmora::platform

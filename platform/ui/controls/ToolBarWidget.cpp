@@ -1,0 +1,63 @@
+#include "platform/ui/controls/ToolBarWidget.h"
+
+#include "platform/files/Resources.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/controls/EdgeDock.h"
+
+#include <QAction>
+#include <QPixmap>
+
+namespace velmora::platform {
+
+ToolBarWidget::ToolBarWidget(QWidget* parent)
+    : QToolBar(parent) {
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(16, 16));
+    m_dock = new EdgeDock(this, EdgeDock::Edge::Top);
+}
+
+void ToolBarWidget::setButtons(std::string_view buttonsUtf8) {
+    for (const QString& line : utf8ToQString(buttonsUtf8).split(QLatin1Char('\n'))) {
+        const int position = positionCount();
+        if (line == QLatin1String("-")) {
+            addSeparator();
+            m_positions.push_back({});
+            continue;
+        }
+        const QString tip = line.section(QLatin1Char('|'), 0, 0);
+        const Bytes iconBytes = resourceBytes(line.section(QLatin1Char('|'), 1, 1).toStdString());
+        QPixmap icon;
+        icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
+        QAction* action = addAction(QIcon(icon), QString());
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, [this, position] { raiseEvent(Event::Clicked, {position}); });
+        m_positions.push_back({fromQString(tip), action});
+    }
+}
+
+Text ToolBarWidget::buttonTip(int position) const {
+    return position >= 0 && position < positionCount() ? m_positions[static_cast<std::size_t>(position)].tip : Text();
+}
+
+QAction* ToolBarWidget::buttonAction(int position) const {
+    return position >= 0 && position < positionCount() ? m_positions[static_cast<std::size_t>(position)].action
+                                                       : nullptr;
+}
+
+void ToolBarWidget::clickButton(int position) {
+    if (position >= 0 && position < positionCount())
+        raiseEvent(Event::Clicked, {position});
+}
+
+void ToolBarWidget::moveEvent(QMoveEvent* event) {
+    QToolBar::moveEvent(event);
+    m_dock->apply();
+}
+
+void ToolBarWidget::resizeEvent(QResizeEvent* event) {
+    QToolBar::resizeEvent(event);
+    m_dock->apply();
+}
+
+} // namespace velmora::platform

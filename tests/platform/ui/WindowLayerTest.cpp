@@ -1,0 +1,262 @@
+#include "platform/ui/ControlWidget.h"
+#include "platform/ui/QtAccess.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Shape.h"
+#include "platform/ui/controls/Timer.h"
+#include "platform/ui/controls/TimerWidget.h"
+#include "tests/support/WindowTest.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velmora::platform {
+namespace {
+
+using testing::gbk;
+
+constexpr ControlDesign kProbeControls[] = {
+    {.name = "外形框1", .kind = Shape::kType, .place = {0, 0, 200, 100}, .fill = 0x00fffbf7, .line = 0x00c6a487},
+    {.name = "姓名框", .kind = ComboBox::kEditable, .parent = "外形框1", .place = {10, 10, 120, 20}},
+    {.name = "标签1",
+     .kind = Label::kType,
+     .parent = "外形框1",
+     .place = {10, 40, 60, 16},
+     .caption = "名称：",
+     .tag = 1},
+    {.name = "按钮1", .kind = Button::kSkinned, .place = {10, 120, 68, 22}, .caption = "问一下"},
+    {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
+    {.name = "时钟1", .kind = Timer::kType, .interval = 0},
+};
+
+class ProbeWindow : public Window {
+public:
+    ProbeWindow()
+        : Window(WindowDesign{
+              .caption = "探针", .width = 300, .height = 200, .back = 0x00fff6eb, .controls = kProbeControls}) {
+        on("", Event::Created, &ProbeWindow::onCreated);
+        on("按钮1", Event::Clicked, &ProbeWindow::onAskClicked);
+        on("模板键", Event::Clicked, &ProbeWindow::onKeyClicked);
+        on("时钟1", Event::Timer, &ProbeWindow::onTick);
+        on("", Event::Moved, &ProbeWindow::onMoved);
+        on("", Event::Resized, &ProbeWindow::onResized);
+        bindCloseRequest(&ProbeWindow::onCloseRequested);
+    }
+
+    int created = 0;
+    MessageAnswer lastAnswer = MessageAnswer::Ok;
+    std::vector<Text> keysClicked;
+    int ticks = 0;
+    int moves = 0;
+    int resizes = 0;
+    bool allowClose = false;
+    bool destroySelfOnAsk = false;
+    bool existedAfterAsk = true;
+
+private:
+    void onCreated() { ++created; }
+    void onAskClicked() {
+        if (destroySelfOnAsk)
+            destroyWindow(this);
+        lastAnswer = messageBox(gbk("是否继续？"), MessageIcon::Question, MessageButtons::YesNo);
+        existedAfterAsk = windowExists(this);
+    }
+    void onKeyClicked() { keysClicked.push_back(eventSourceControl().text()); }
+    void onTick() { ++ticks; }
+    void onMoved() { ++moves; }
+    void onResized() { ++resizes; }
+    bool onCloseRequested() { return allowClose; }
+};
+
+using WindowLayerTest = testing::WindowTest;
+
+TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
+    auto* window = loadWindow<ProbeWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->created, 1);
+    EXPECT_EQ(window->caption(), gbk("探针"));
+    EXPECT_EQ(window->width(), 300);
+    EXPECT_EQ(window->height(), 200);
+    EXPECT_EQ(window->left(), 50);
+    EXPECT_EQ(window->backColor(), 0x00fff6ebu);
+
+    const Shape panel = window->control<Shape>("外形框1");
+    EXPECT_EQ(panel.fillColor(), 0x00fffbf7u);
+    EXPECT_EQ(panel.lineColor(), 0x00c6a487u);
+    const Control label = window->controlByTag(1);
+    EXPECT_EQ(label.name(), "标签1");
+    EXPECT_EQ(label.text(), gbk("名称："));
+    EXPECT_EQ(label.left(), 10);
+    EXPECT_EQ(qtWidget(label)->parentWidget(), qtWidget(panel));
+    EXPECT_FALSE(window->control("没有").exists());
+    EXPECT_FALSE(window->control("模板键").visible());
+}
+
+TEST_F(WindowLayerTest, AClickRunsTheHandlerAndTheDoubleAnswersItsMessageBox) {
+    auto* window = loadWindow<ProbeWindow>();
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    QTest::mouseClick(qtWidget(window->control("按钮1")), Qt::LeftButton);
+    EXPECT_EQ(window->lastAnswer, MessageAnswer::Yes);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("是否继续？"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Question);
+    EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+
+    window->control("按钮1").click();
+    EXPECT_EQ(window->lastAnswer, MessageAnswer::No); // unscripted Yes/No box
+}
+
+TEST_F(WindowLayerTest, CopiesShareTheTemplatesHandlerAndTellTheirSource) {
+    auto* window = loadWindow<ProbeWindow>();
+    const Control key = window->control("模板键");
+    std::vector<Control> copies;
+    for (const char* caption : {"A", "b", "1"}) {
+        Control copy = window->copyControl(key);
+        copy.setText(caption);
+        copy.setVisible(true);
+        copies.push_back(copy);
+    }
+    EXPECT_TRUE(copies[1].visible());
+    EXPECT_EQ(copies[1].width(), 21);
+    for (Control& copy : copies)
+        QTest::mouseClick(qtWidget(copy), Qt::LeftButton);
+    EXPECT_EQ(window->keysClicked, (std::vector<Text>{"A", "b", "1"}));
+}
+
+TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
+    auto* window = loadWindow<ProbeWindow>();
+    ComboBox names = window->control<ComboBox>("姓名框");
+    names.setText("typed");
+    names.addItem(gbk("张三"), 7);
+    EXPECT_EQ(names.text(), Text("typed"));
+    EXPECT_EQ(names.itemText(0), gbk("张三"));
+    EXPECT_EQ(names.itemData(0), 7);
+    EXPECT_EQ(names.itemText(3), Text());
+    names.setSelection(0);
+    EXPECT_EQ(names.text(), gbk("张三"));
+    names.clear();
+    names.setSelection(0);
+    EXPECT_EQ(names.count(), 0);
+    EXPECT_EQ(names.itemText(names.selection()), Text());
+}
+
+TEST_F(WindowLayerTest, TimersTickUntilStopped) {
+    auto* window = loadWindow<ProbeWindow>();
+    Timer timer = window->control<Timer>("时钟1");
+    timer.tick(); // designed stopped
+    EXPECT_EQ(window->ticks, 0);
+    timer.setInterval(5);
+    EXPECT_EQ(timer.interval(), 5);
+    for (int i = 0; i < 3; ++i)
+        timer.tick();
+    EXPECT_EQ(window->ticks, 3);
+    timer.setInterval(0);
+    EXPECT_EQ(timer.interval(), 0);
+    timer.tick();
+    EXPECT_EQ(window->ticks, 3);
+}
+
+TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
+    auto* window = loadWindow<ProbeWindow>();
+    qtWidget(*window)->close();
+    EXPECT_TRUE(windowExists<ProbeWindow>());
+    window->allowClose = true;
+    qtWidget(*window)->close();
+    EXPECT_FALSE(windowExists<ProbeWindow>());
+}
+
+TEST_F(WindowLayerTest, AHandlerOutlivesItsDestroyedWindow) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->destroySelfOnAsk = true;
+    const Control button = window->control("按钮1");
+    window->control("按钮1").click();
+    EXPECT_FALSE(windowExists<ProbeWindow>());
+    EXPECT_FALSE(button.exists());
+    EXPECT_EQ(button.text(), Text()); // reading a gone control is harmless
+    settle();
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
+}
+
+TEST_F(WindowLayerTest, TypedHandlesOfAGoneWindowReadEmptyAndWriteNothing) {
+    auto* window = loadWindow<ProbeWindow>();
+    ComboBox names = window->control<ComboBox>("姓名框");
+    Timer timer = window->control<Timer>("时钟1");
+    names.addItem(gbk("张三"), 7);
+    destroyWindow(window);
+    for (int pass = 0; pass < 2; ++pass) { // before and after the widgets are deleted
+        names.addItem(gbk("李四"), 8);
+        names.setSelection(0);
+        timer.setInterval(5);
+        EXPECT_FALSE(names.exists());
+        EXPECT_EQ(names.count(), 0);
+        EXPECT_EQ(names.itemText(0), Text());
+        EXPECT_EQ(names.selection(), -1);
+        EXPECT_EQ(timer.interval(), 0);
+        settle();
+    }
+}
+
+TEST_F(WindowLayerTest, AControlAskedForAsAnotherKindIsAFaultAndItsHandleDoesNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* window = loadWindow<ProbeWindow>();
+    EXPECT_DEBUG_DEATH(
+        {
+            ComboBox wrong = window->control<ComboBox>("按钮1");
+            wrong.addItem("x");
+            wrong.setText("y");
+            EXPECT_FALSE(wrong.exists());
+            EXPECT_EQ(wrong.count(), 0);
+        },
+        "a kind it is not");
+    EXPECT_EQ(window->control("按钮1").text(), gbk("问一下"));
+    EXPECT_FALSE(window->control<Timer>("没有").exists()); // a missing control is no fault
+}
+
+TEST_F(WindowLayerTest, ADestroyedWindowsWidgetsRaiseNothingBeforeTheyAreDeleted) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->control<Timer>("时钟1").setInterval(5);
+    auto* timer = qtWidgetAs<TimerWidget>(window->control("时钟1"));
+    QWidget* button = qtWidget(window->control("按钮1"));
+    destroyWindow(window); // released now; its widgets go at the next turn of the event loop
+    ASSERT_NE(timer, nullptr);
+    timer->tick(); // a tick that was already due
+    controlWidgetOf(button)->click();
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    settle();
+}
+
+TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) {
+    auto* owner = loadWindow<ProbeWindow>();
+    auto* owned = WindowManager::instance().load<ProbeWindow>(owner, false);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 2);
+    destroyWindow(owner);
+    EXPECT_EQ(WindowManager::instance().liveWindowCount(), 0);
+
+    QTimer::singleShot(0, [] {
+        if (auto* modal = findWindow<ProbeWindow>()) {
+            modal->allowClose = true;
+            qtWidget(*modal)->close();
+        }
+    });
+    EXPECT_EQ(loadWindow<ProbeWindow>(nullptr, true), nullptr); // returned after it was closed
+}
+
+TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
+    auto* window = loadWindow<ProbeWindow>();
+    window->setLeft(120);
+    window->setTop(0);
+    window->setHeight(402);
+    EXPECT_EQ(window->left(), 120);
+    EXPECT_EQ(window->top(), 0);
+    EXPECT_EQ(window->height(), 402);
+    EXPECT_EQ(window->moves, 2);
+    EXPECT_EQ(window->resizes, 1);
+}
+
+} // namespace
+} // namespace velmora::platform
