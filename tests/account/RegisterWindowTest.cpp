@@ -13,6 +13,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ struct CodeCase {
     std::string reply;
     std::vector<int> cells;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CodeDrawingTest : public RegisterWindowTest, public ::testing::WithParamInterface<CodeCase> {};
 
@@ -186,6 +191,10 @@ struct SubmitCase {
     std::size_t checksSent;
     std::size_t codesFetched;
 };
+
+void PrintTo(const SubmitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SubmitTest : public RegisterWindowTest, public ::testing::WithParamInterface<SubmitCase> {};
 
