@@ -93,7 +93,7 @@ TEST_F(AccountWindowsTest, BothNumberKindsOpenTheSameFormModallyWithoutOwner) {
 TEST_F(AccountWindowsTest, TheSkinColoursAreReadAtEveryOpeningExceptByThePasswordProtectionPage) {
     const struct {
         Color back, fill, line;
-    } skins[] = {{0x00112233, 0x00445566, 0x00778899}, {0x00fff6eb, 0x00fffbf7, 0x00c6a487}};
+    } skins[] = {{0x00112233, 0x00445566, 0x00778899}, {0x00fff6eb, 0x00abcdef, 0x00010203}};
     for (const auto& skin : skins) {
         app::ColorScheme::write(skin.back, skin.fill, skin.line);
 
@@ -105,17 +105,17 @@ TEST_F(AccountWindowsTest, TheSkinColoursAreReadAtEveryOpeningExceptByThePasswor
 
         auto* recover = loadWindow<RecoverPasswordWindow>();
         EXPECT_EQ(recover->backColor(), skin.back);
-        for (const char* name : {RecoverPasswordControls::kButtonLine, RecoverPasswordControls::kFrame,
-                                 RecoverPasswordControls::kHeadingLine, RecoverPasswordControls::kNameLabel,
-                                 RecoverPasswordControls::kPasswordLabel, RecoverPasswordControls::kKeyLabel,
-                                 RecoverPasswordControls::kEmailLabel, RecoverPasswordControls::kHeading})
+        namespace Recover = RecoverPasswordControls;
+        for (const char* name : {Recover::kButtonLine, Recover::kFrame, Recover::kHeadingLine, Recover::kNameLabel,
+                                 Recover::kPasswordLabel, Recover::kKeyLabel, Recover::kEmailLabel, Recover::kHeading})
             EXPECT_EQ(recover->control(name).backColor(), skin.back) << name;
 
         auto* protect = loadWindow<PasswordProtectWindow>();
         EXPECT_EQ(protect->backColor(), kNoColor);
-        EXPECT_EQ(protect->control(ToolbarPageControls::kToolBar).backColor(), kNoColor);
-        EXPECT_EQ(protect->control<Shape>(ToolbarPageControls::kFrame).fillColor(), 0x00fffbf7u);
-        EXPECT_EQ(protect->control<Shape>(ToolbarPageControls::kFrame).lineColor(), 0x00c6a487u);
+        EXPECT_EQ(protect->control(kToolBar).backColor(), kNoColor);
+        // RGB (247, 251, 255) and (135, 164, 198), as designed.
+        EXPECT_EQ(protect->control<Shape>(kFrame).fillColor(), 0x00fffbf7u);
+        EXPECT_EQ(protect->control<Shape>(kFrame).lineColor(), 0x00c6a487u);
 
         WindowManager::instance().destroyAll();
     }
