@@ -1,10 +1,194 @@
 #include "account/RegisterWindow.h"
 
+#include "app/ColorScheme.h"
+#include "app/MemberState.h"
+#include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
+#include "app/WorkerHandoff.h"
+#include "platform/files/Resources.h"
+#include "platform/net/UiThread.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/TextOps.h"
+#include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/DrawingBoard.h"
+#include "platform/ui/controls/EditBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PictureBox.h"
+#include "platform/ui/controls/Shape.h"
+#include "service/Address.h"
+#include "service/PasswordDigest.h"
+#include "service/Reply.h"
+#include "service/WaitedRequest.h"
+
+#include <functional>
 
 namespace velmora::account {
+namespace {
+
+using namespace platform;
+using namespace RegisterControls;
+
+// The width of one digit's cell, on the strip and on the canvas.
+constexpr int kCellWidth = 9;
+constexpr Color kHeadingLineColor = 0x00c6a487;
+constexpr char kCodePage[] = "/vpx/check_num.asp";
+
+constexpr ControlDesign kControls[] = {
+    {.name = kFrame, .kind = GroupBox::kType, .place = {8, 8, 384, 280}, .caption = "用户信息"},
+    {.name = kHeading, .parent = kFrame, .place = {40, 24, 280, 24}, .caption = "请填写您的个人信息"},
+    {.name = kHeadingLine,
+     .kind = Shape::kType,
+     .parent = kFrame,
+     .place = {24, 48, 320, 8},
+     .line = kHeadingLineColor},
+    {.name = kNameLabel, .parent = kFrame, .place = {72, 56, 56, 24}, .caption = "用户名："},
+    {.name = kNameBox, .kind = EditBox::kType, .parent = kFrame, .place = {144, 56, 128, 22}},
+    {.name = kPasswordLabel, .parent = kFrame, .place = {72, 81, 56, 24}, .caption = "密码："},
+    {.name = kPasswordBox, .kind = EditBox::kPassword, .parent = kFrame, .place = {144, 82, 128, 22}},
+    {.name = kConfirmLabel, .parent = kFrame, .place = {72, 106, 56, 24}, .caption = "重复密码："},
+    {.name = kConfirmBox, .kind = EditBox::kPassword, .parent = kFrame, .place = {144, 108, 128, 22}},
+    {.name = kKeyLabel, .parent = kFrame, .place = {72, 131, 56, 24}, .caption = "密码钥匙："},
+    {.name = kKeyBox, .kind = EditBox::kPassword, .parent = kFrame, .place = {144, 134, 128, 22}},
+    {.name = kGenderLabel, .parent = kFrame, .place = {72, 156, 56, 24}, .caption = "性别："},
+    {.name = kGenderList,
+     .kind = ComboBox::kDropDownList,
+     .parent = kFrame,
+     .place = {144, 160, 56, 20},
+     .items = "男\n女"},
+    {.name = kEmailLabel, .parent = kFrame, .place = {72, 184, 56, 24}, .caption = "邮箱："},
+    {.name = kEmailBox, .kind = EditBox::kType, .parent = kFrame, .place = {144, 184, 128, 22}},
+    {.name = kCodeCanvas, .kind = DrawingBoard::kType, .parent = kFrame, .place = {72, 223, 54, 12}},
+    {.name = kCodeLabel, .parent = kFrame, .place = {148, 216, 40, 24}, .caption = "验证码"},
+    {.name = kCodeBox, .kind = EditBox::kType, .parent = kFrame, .place = {192, 216, 80, 22}},
+    {.name = kSubmitButton,
+     .kind = Button::kSkinned,
+     .parent = kFrame,
+     .place = {132, 248, 68, 22},
+     .caption = "注册用户"},
+    {.name = kCloseButton, .kind = Button::kSkinned, .parent = kFrame, .place = {224, 248, 68, 22}, .caption = "关闭"},
+    {.name = kIcon, .kind = PictureBox::kType, .parent = kFrame, .place = {304, 240, 32, 32}},
+    {.name = kDigitStrip, .kind = DrawingBoard::kType, .parent = kFrame, .place = {224, 24, 90, 12}, .visible = false},
+};
+
+WindowDesign design() {
+    WindowDesign design = app::windowDesign(app::WindowId::Register);
+    design.controls = kControls;
+    return design;
+}
+
+// Each byte of the code picks the strip cell of the number it reads as (the cell of 0 for a byte that holds none)
+// and goes to the next cell of the canvas; what lands beyond the canvas is not seen.
+void drawVerificationCode(const Text& code, DrawingBoard strip, DrawingBoard canvas) {
+    const int length = textByteLength(code);
+    for (int i = 1; i <= length; ++i) {
+        const double digit = textToNumber(midBytes(code, i, 1));
+        copyBoardRect(strip, toInt32(digit * kCellWidth), 0, kCellWidth, canvas, (i - 1) * kCellWidth);
+    }
+}
+
+// The worker of the code fetch. It touches no widget: the code goes to the user-interface thread, which draws it,
+// and the worker returns (so that the done flag is set) only once every cell has been drawn.
+void loadVerificationCode(const std::function<void(const Text&)>& drawCode) {
+    const Text code = service::fetchReply(service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "1"}}));
+    runOnUiThread([&] { drawCode(code); });
+}
+
+bool verificationCodeAccepted(const Text& typedCode) {
+    const Text address = service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "2"}, {"b", typedCode}});
+    return service::replyEquals(service::fetchReply(address), "ok");
+}
+
+// The service separates the lines of its answer with "#".
+Text shownRegistrationReply(const Text& reply) {
+    return replaceAll(replaceAll(displayTransform(reply), "#", "\r\n"), ",", Text());
+}
+
+void showError(const Text& text) {
+    messageBox(text, MessageIcon::Error, MessageButtons::Ok);
+}
+
+} // namespace
 
 RegisterWindow::RegisterWindow()
-    : Window(app::windowDesign(app::WindowId::Register)) {}
+    : Window(design()) {
+    control<DrawingBoard>(kDigitStrip).setPicture(resourceBytes("digit-strip.png"));
+    control<PictureBox>(kIcon).setPicture(resourceBytes("acct-form.png"));
+    on("", Event::Created, &RegisterWindow::onRegisterWindowCreated);
+    on(kSubmitButton, Event::Clicked, &RegisterWindow::onRegisterSubmitClicked);
+    on(kCloseButton, Event::Clicked, &RegisterWindow::onRegisterCloseClicked);
+}
+
+void RegisterWindow::onRegisterWindowCreated() {
+    using app::ColorScheme;
+    setBackColor(ColorScheme::read("bg"));
+    control(kFrame).setBackColor(ColorScheme::read("bg"));
+    control(kHeadingLine).setBackColor(ColorScheme::read("bg"));
+    const Color labels = ColorScheme::read("bg");
+    for (const char* name : {kNameLabel, kPasswordLabel, kConfirmLabel, kKeyLabel, kGenderLabel, kEmailLabel, kHeading,
+                             kCodeLabel, kCodeCanvas})
+        control(name).setBackColor(labels);
+    setVisible(true);
+    loadNewCode();
+}
+
+bool RegisterWindow::loadNewCode() {
+    if (!exists())
+        return false;
+    setEnabled(false);
+    auto drawCode = [strip = control<DrawingBoard>(kDigitStrip), canvas = control<DrawingBoard>(kCodeCanvas)](
+                        const Text& code) { drawVerificationCode(code, strip, canvas); };
+    service::runWaitedRequest(app::workerHandoff().workerDone, [drawCode] { loadVerificationCode(drawCode); });
+    // Closed while the code loaded: the drawing went nowhere, and there is nothing left to enable.
+    if (!exists())
+        return false;
+    setEnabled(true);
+    return true;
+}
+
+void RegisterWindow::onRegisterSubmitClicked() {
+    const Text name = control(kNameBox).text();
+    const Text email = control(kEmailBox).text();
+    const Text key = control(kKeyBox).text();
+    if (trimBlanks(name).empty()) {
+        showError("请输入准确的用户名"_gbk);
+        return;
+    }
+    if (trimBlanks(email).empty() || findText(email, "@") == -1) {
+        showError("请输入准确的邮箱地址"_gbk);
+        return;
+    }
+    if (trimBlanks(key).empty()) {
+        showError("请输入准确的密码钥匙"_gbk);
+        return;
+    }
+    // Both requests go out on the user-interface thread itself: no window message runs until the service answers.
+    if (!verificationCodeAccepted(control(kCodeBox).text())) {
+        showError("验证码错误，请重新注册！"_gbk);
+        loadNewCode();
+        return;
+    }
+    const Text password = control(kPasswordBox).text();
+    const Text confirmation = control(kConfirmBox).text();
+    if (password != confirmation || trimBlanks(password).empty()) {
+        showError("两次密码输入不一致或者没有输入密码"_gbk);
+        return;
+    }
+    const Text reply = service::fetchReply(service::buildAddress(app::memberState().serverBase, "/vpx/reg.asp",
+                                                                 {{"username", name},
+                                                                  {"password", service::hashPassword16(password)},
+                                                                  {"password1", service::hashPassword16(confirmation)},
+                                                                  {"passwd", service::hashPassword16(key)},
+                                                                  {"email", email},
+                                                                  {"submit", "ok"}}));
+    messageBox(shownRegistrationReply(reply), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void RegisterWindow::onRegisterCloseClicked() {
+    destroyWindow(this);
+}
 
 } // namespace velmora::account

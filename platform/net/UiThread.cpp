@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
 
 namespace velmora::platform {
 
@@ -20,6 +21,18 @@ void postToUiThread(std::function<void()> task) {
     if (!application)
         return;
     QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
+}
+
+void runOnUiThread(const std::function<void()>& task) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (QThread::currentThread() == application->thread()) {
+        task();
+        return;
+    }
+    // Blocks until the task has run; a call that is never delivered releases the wait when it is discarded.
+    QMetaObject::invokeMethod(application, task, Qt::BlockingQueuedConnection);
 }
 
 } // namespace velmora::platform

@@ -42,7 +42,7 @@ struct ControlDesign {
     bool enabled = true;
     // Kind-specific contents, one entry per line: combo items, tab pages, list-view columns ("caption|width") and
     // rows (cells separated by "|"), roll-up menu groups ("[name]") and items, status bar parts ("text|width"),
-    // toolbar positions ("-" or "tool-tip|icon file").
+    // toolbar positions ("-", "tool-tip|icon file" or "tool-tip|icon file|caption").
     std::string_view items;
     std::string_view rows;
     int interval = 0; // timers, in ms; 0 stopped

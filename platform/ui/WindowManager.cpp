@@ -30,10 +30,12 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
         widget->setParent(WindowAccess::of(*owner).widget, widget->windowFlags() | Qt::Window);
         widget->move(place);
     }
+    // Before the created handler, which may show the window itself: a shown window's modality no longer changes.
+    if (modal)
+        widget->setWindowModality(Qt::ApplicationModal);
     if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
         return false;
     if (modal) {
-        widget->setWindowModality(Qt::ApplicationModal);
         widget->show();
         QEventLoop loop;
         m_modalLoops.emplace_back(raw, [&loop] { loop.quit(); });

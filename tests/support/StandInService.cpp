@@ -43,18 +43,24 @@ void StandInService::installSiteAddresses() const {
 }
 
 void StandInService::holdNextReply(const std::string& page, std::function<void()> during) {
+    holdNextReply([page](const devservice::LoggedRequest& request) { return request.page == page; }, std::move(during));
+}
+
+void StandInService::holdNextReply(std::function<bool(const devservice::LoggedRequest&)> matches,
+                                   std::function<void()> during) {
     auto held = std::make_shared<std::atomic<bool>>(false);
-    m_service.setRequestObserver([page, during = std::move(during), held](const devservice::LoggedRequest& request) {
-        if (request.page != page || held->exchange(true))
-            return;
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> ran = done->get_future();
-        platform::postToUiThread([during, done] {
-            during();
-            done->set_value();
+    m_service.setRequestObserver(
+        [matches = std::move(matches), during = std::move(during), held](const devservice::LoggedRequest& request) {
+            if (!matches(request) || held->exchange(true))
+                return;
+            auto done = std::make_shared<std::promise<void>>();
+            std::future<void> ran = done->get_future();
+            platform::postToUiThread([during, done] {
+                during();
+                done->set_value();
+            });
+            ran.wait();
         });
-        ran.wait();
-    });
 }
 
 std::vector<devservice::LoggedRequest> StandInService::requestsFor(const std::string& page) const {

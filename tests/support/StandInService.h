@@ -28,6 +28,8 @@ public:
     // handles messages while it waits for that reply: what `during` does happens while the request is in flight,
     // without a race against the reply. Takes the place of any request observer.
     void holdNextReply(const std::string& page, std::function<void()> during);
+    // The same for the next request that `matches` picks.
+    void holdNextReply(std::function<bool(const devservice::LoggedRequest&)> matches, std::function<void()> during);
 
     // The repo's data file.
     static devservice::ServiceData repoData();

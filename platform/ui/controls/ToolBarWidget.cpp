@@ -27,9 +27,14 @@ void ToolBarWidget::setButtons(std::string_view buttonsUtf8) {
         }
         const QString tip = line.section(QLatin1Char('|'), 0, 0);
         const Bytes iconBytes = resourceBytes(line.section(QLatin1Char('|'), 1, 1).toStdString());
+        const QString caption = line.section(QLatin1Char('|'), 2, 2);
         QPixmap icon;
         icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
-        QAction* action = addAction(QIcon(icon), QString());
+        // Icons show at their own size: the bar takes the largest.
+        setIconSize(iconSize().expandedTo(icon.size()));
+        if (!caption.isEmpty())
+            setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QAction* action = addAction(QIcon(icon), caption);
         action->setToolTip(tip);
         connect(action, &QAction::triggered, this, [this, position] { raiseEvent(Event::Clicked, {position}); });
         m_positions.push_back({fromQString(tip), action});

@@ -14,7 +14,8 @@ class EdgeDock;
 
 // The toolbar: along the top of its parent, a row of icon buttons with tool-tips and separators. Positions count
 // from 0, separators included; a click raises Clicked with a = the button's position. The design's items give one
-// position per line: "-" for a separator, "tool-tip|icon file" for a button (the icon from the built-in art).
+// position per line: "-" for a separator, "tool-tip|icon file" for a button (the icon from the built-in art), or
+// "tool-tip|icon file|caption" for a button that shows its caption beside its icon.
 class ToolBarWidget : public QToolBar, public ControlWidget {
 public:
     explicit ToolBarWidget(QWidget* parent);

@@ -1,0 +1,308 @@
+#include "account/RegisterWindow.h"
+#include "app/ColorScheme.h"
+#include "app/MemberState.h"
+#include "app/SiteAddresses.h"
+#include "platform/files/Resources.h"
+#include "platform/text/TextOps.h"
+#include "platform/ui/QtAccess.h"
+#include "platform/ui/WindowManager.h"
+#include "service/PasswordDigest.h"
+#include "tests/support/StandInService.h"
+#include "tests/support/WindowTest.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora::account {
+namespace {
+
+using namespace platform;
+using namespace RegisterControls;
+using devservice::LoggedRequest;
+using testing::gbk;
+using testing::StandInService;
+
+constexpr Color kSkinBack = 0x0080c0ff;
+constexpr int kBare = -1;
+constexpr char kCodePage[] = "/vpx/check_num.asp";
+constexpr char kRegisterPage[] = "/vpx/reg.asp";
+
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+class RegisterWindowTest : public testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        service.installSiteAddresses();
+        app::memberState().serverBase = app::serviceSiteAddress();
+        app::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
+    }
+
+    RegisterWindow* open() {
+        auto* window = loadWindow<RegisterWindow>();
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    // What each of the canvas's six cells shows: the digit of the strip cell it matches, kBare for the back colour,
+    // -2 for anything else.
+    static std::vector<int> cellsShown(const RegisterWindow& window) {
+        QImage strip;
+        const Bytes stripBytes = resourceBytes("digit-strip.png");
+        strip.loadFromData(reinterpret_cast<const uchar*>(stripBytes.data()), static_cast<int>(stripBytes.size()));
+        const QImage canvas = qtWidget(window.control(kCodeCanvas))->grab().toImage();
+        const QRgb bare = qRgb(kSkinBack & 0xFF, (kSkinBack >> 8) & 0xFF, (kSkinBack >> 16) & 0xFF);
+        const auto cellMatches = [&](int cell, int digit) {
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < 9; ++x) {
+                    const QRgb expected = digit == kBare ? bare : strip.pixel(digit * 9 + x, y);
+                    if (qRgb(qRed(expected), qGreen(expected), qBlue(expected)) !=
+                        (canvas.pixel(cell * 9 + x, y) | 0xFF000000u))
+                        return false;
+                }
+            return true;
+        };
+        std::vector<int> shown;
+        for (int cell = 0; cell < 6; ++cell) {
+            int match = -2;
+            for (int digit = kBare; digit <= 9 && match == -2; ++digit)
+                if (cellMatches(cell, digit))
+                    match = digit;
+            shown.push_back(match);
+        }
+        return shown;
+    }
+
+    std::vector<LoggedRequest> codeRequests(const char* step) const {
+        std::vector<LoggedRequest> matching;
+        for (const LoggedRequest& request : service.requestsFor(kCodePage))
+            if (request.value("a") == step)
+                matching.push_back(request);
+        return matching;
+    }
+
+    StandInService service;
+};
+
+struct CodeCase {
+    const char* name;
+    std::string reply;
+    std::vector<int> cells;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CodeDrawingTest : public RegisterWindowTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(CodeDrawingTest, EachByteOfTheCodeGetsItsStripCell) {
+    service->setPageReply(kCodePage, GetParam().reply);
+    RegisterWindow* window = open();
+    EXPECT_EQ(cellsShown(*window), GetParam().cells);
+    EXPECT_TRUE(window->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CodeDrawingTest,
+    ::testing::Values(CodeCase{"FourDigits", "4071", {4, 0, 7, 1, kBare, kBare}},
+                      CodeCase{"SevenShowSix", "1234567", {1, 2, 3, 4, 5, 6}},
+                      CodeCase{"NonDigitDrawsZero", "7a-", {7, 0, 0, kBare, kBare, kBare}},
+                      // A two-byte character takes two cells.
+                      CodeCase{"ChineseTakesTwoCells",
+                               "\xB5\xC7"
+                               "5",
+                               {0, 0, 5, kBare, kBare, kBare}},
+                      CodeCase{"FailedFetchDrawsNothing", "", {kBare, kBare, kBare, kBare, kBare, kBare}}),
+    caseName<CodeCase>);
+
+TEST_F(RegisterWindowTest, OpensInTheSkinColourVisibleAndDisabledUntilItsCodeIsDrawn) {
+    bool visibleWhileLoading = false;
+    bool enabledWhileLoading = true;
+    std::vector<int> cellsWhileLoading;
+    service.holdNextReply(kCodePage, [&] {
+        const RegisterWindow* loading = findWindow<RegisterWindow>();
+        ASSERT_NE(loading, nullptr);
+        visibleWhileLoading = loading->visible();
+        enabledWhileLoading = loading->enabled();
+        cellsWhileLoading = cellsShown(*loading);
+    });
+    RegisterWindow* window = open();
+    EXPECT_TRUE(visibleWhileLoading);
+    EXPECT_FALSE(enabledWhileLoading);
+    EXPECT_EQ(cellsWhileLoading, std::vector<int>(6, kBare));
+    EXPECT_TRUE(window->enabled());
+
+    const std::string code = service->verificationCode();
+    ASSERT_EQ(code.size(), 4u);
+    const std::vector<int> drawn = cellsShown(*window);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(drawn[i], code[i] - '0');
+    EXPECT_EQ(window->backColor(), kSkinBack);
+    for (const char* name : {kFrame, kHeadingLine, kNameLabel, kPasswordLabel, kConfirmLabel, kKeyLabel, kGenderLabel,
+                             kEmailLabel, kHeading, kCodeLabel, kCodeCanvas})
+        EXPECT_EQ(window->control(name).backColor(), kSkinBack) << name;
+    EXPECT_FALSE(window->control(kDigitStrip).visible());
+}
+
+TEST_F(RegisterWindowTest, ClosingWhileACodeLoadsEndsTheWaitQuietly) {
+    // While the window opens.
+    service.holdNextReply(kCodePage, [] { destroyWindow(findWindow<RegisterWindow>()); });
+    EXPECT_EQ(loadWindow<RegisterWindow>(), nullptr);
+    settle();
+
+    // While a new code loads after a wrong one.
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText("name");
+    window->control(kEmailBox).setText("a@b.c");
+    window->control(kKeyBox).setText("key");
+    window->control(kCodeBox).setText("wrong");
+    service.holdNextReply([](const LoggedRequest& request) { return request.value("a") == "1"; },
+                          [window] { destroyWindow(window); });
+    window->control(kSubmitButton).click();
+    settle();
+    EXPECT_FALSE(windowExists<RegisterWindow>());
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("验证码错误，请重新注册！"));
+    EXPECT_EQ(codeRequests("1").size(), 3u);
+    EXPECT_TRUE(service.requestsFor(kRegisterPage).empty());
+}
+
+// A form filled in; the code box takes the code the service holds when `code` is null.
+struct Form {
+    const char* name = "newbie";
+    const char* email = "newbie@velmora.example";
+    const char* key = "key";
+    const char* code = nullptr;
+    const char* password = "secret";
+    const char* confirmation = "secret";
+};
+
+struct SubmitCase {
+    const char* name;
+    Form form;
+    const char* message;
+    std::size_t checksSent;
+    std::size_t codesFetched;
+};
+
+void PrintTo(const SubmitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SubmitTest : public RegisterWindowTest, public ::testing::WithParamInterface<SubmitCase> {};
+
+TEST_P(SubmitTest, TheFirstFailingCheckSaysWhyAndStops) {
+    const Form& form = GetParam().form;
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText(gbk(form.name));
+    window->control(kEmailBox).setText(gbk(form.email));
+    window->control(kKeyBox).setText(gbk(form.key));
+    window->control(kCodeBox).setText(form.code ? gbk(form.code) : Text(service->verificationCode()));
+    window->control(kPasswordBox).setText(gbk(form.password));
+    window->control(kConfirmBox).setText(gbk(form.confirmation));
+
+    const Text typedCode = window->control(kCodeBox).text();
+
+    window->control(kSubmitButton).click();
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk(GetParam().message));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::Ok);
+    EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+    const std::vector<LoggedRequest> checks = codeRequests("2");
+    ASSERT_EQ(checks.size(), GetParam().checksSent);
+    if (!checks.empty()) {
+        EXPECT_TRUE(checks[0].target.ends_with("&b=" + typedCode.bytes())) << checks[0].target;
+    }
+    EXPECT_EQ(codeRequests("1").size(), GetParam().codesFetched);
+    EXPECT_TRUE(service.requestsFor(kRegisterPage).empty());
+    EXPECT_TRUE(window->enabled());
+    EXPECT_EQ(window->control(kCodeBox).text(), typedCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, SubmitTest,
+    ::testing::Values(
+        SubmitCase{"BlankName", {.name = " \t "}, "请输入准确的用户名", 0, 1},
+        SubmitCase{"EmailWithoutAt", {.email = "abc"}, "请输入准确的邮箱地址", 0, 1},
+        SubmitCase{"BlankEmail", {.email = "  "}, "请输入准确的邮箱地址", 0, 1},
+        SubmitCase{"EmptyKey", {.key = ""}, "请输入准确的密码钥匙", 0, 1},
+        // "@" alone passes on to the code; a wrong code fetches a new one.
+        SubmitCase{"WrongCode", {.email = "@", .code = "x"}, "验证码错误，请重新注册！", 1, 2},
+        SubmitCase{"CodeBeforePasswords", {.code = "", .confirmation = "other"}, "验证码错误，请重新注册！", 1, 2},
+        // Both would digest alike once trimmed, but the texts differ.
+        SubmitCase{"TrailingBlankMismatch", {.confirmation = "secret "}, "两次密码输入不一致或者没有输入密码", 1, 1},
+        SubmitCase{
+            "BlankPasswords", {.password = "  ", .confirmation = "  "}, "两次密码输入不一致或者没有输入密码", 1, 1}),
+    caseName<SubmitCase>);
+
+TEST_F(RegisterWindowTest, ARightCodeSendsTheRegistrationWithThreeDigestsAndShowsTheReply) {
+    RegisterWindow* window = open();
+    const Text name = gbk(" 新&用户 ");
+    const Text email = gbk("a&b=c@velmora.example");
+    window->control(kNameBox).setText(name);
+    window->control(kEmailBox).setText(email);
+    window->control(kKeyBox).setText(" my key ");
+    window->control(kPasswordBox).setText("pw 1");
+    window->control(kConfirmBox).setText("pw 1");
+    const Text code(service->verificationCode());
+    window->control(kCodeBox).setText(code);
+
+    window->control(kSubmitButton).click();
+    const std::vector<LoggedRequest> requests = service->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].page, kCodePage);
+    EXPECT_EQ(requests[1].keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(requests[1].value("b"), code.bytes());
+    const LoggedRequest& registration = requests[2];
+    EXPECT_EQ(registration.page, kRegisterPage);
+    EXPECT_EQ(registration.keys(),
+              (std::vector<std::string>{"username", "password", "password1", "passwd", "email", "submit"}));
+    // Values reach the service whole, blanks and "&" included.
+    EXPECT_EQ(registration.query[0].rawValue, name.bytes());
+    EXPECT_EQ(registration.value("password"), service::hashPassword16("pw 1").bytes());
+    EXPECT_EQ(registration.value("password1"), service::hashPassword16("pw 1").bytes());
+    EXPECT_EQ(registration.value("passwd"), service::hashPassword16("my key").bytes());
+    EXPECT_EQ(registration.query[4].rawValue, email.bytes());
+    EXPECT_EQ(registration.value("submit"), "ok");
+
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    const MessageBoxRequest& shown = desktop.messageBoxes[0];
+    EXPECT_EQ(leftBytes(shown.text, 10), gbk("注册成功\r\n"));
+    EXPECT_EQ(findText(shown.text, "#"), -1);
+    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(shown.title.has_value());
+    EXPECT_TRUE(windowExists(window));
+}
+
+TEST_F(RegisterWindowTest, TheReplyShowsWithLineBreaksForHashesAndWithoutCommas) {
+    const struct {
+        std::string reply;
+        Text shown;
+    } cases[] = {{"a#b,c", "a\r\nbc"}, {",#,", "\r\n"}, {"", ""}};
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText("name");
+    window->control(kEmailBox).setText("a@b.c");
+    window->control(kKeyBox).setText("key");
+    window->control(kPasswordBox).setText("pw");
+    window->control(kConfirmBox).setText("pw");
+    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    for (const auto& c : cases) {
+        service->setPageReply(kRegisterPage, c.reply);
+        desktop.clearRecords();
+        window->control(kSubmitButton).click();
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u) << c.reply;
+        EXPECT_EQ(desktop.messageBoxes[0].text, c.shown) << c.reply;
+    }
+}
+
+} // namespace
+} // namespace velmora::account
