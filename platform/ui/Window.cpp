@@ -201,6 +201,16 @@ void Window::setVisible(bool visible) {
         widget->setVisible(visible);
 }
 
+bool Window::enabled() const {
+    const QWidget* widget = exists() ? d->widget.data() : nullptr;
+    return widget && widget->isEnabled();
+}
+
+void Window::setEnabled(bool enabled) {
+    if (QWidget* widget = exists() ? d->widget.data() : nullptr)
+        widget->setEnabled(enabled);
+}
+
 void Window::setBackColor(Color color) {
     m_back = color;
     QWidget* widget = d->widget.data();

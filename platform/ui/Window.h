@@ -53,6 +53,9 @@ public:
     void setHeight(int height);
     bool visible() const;
     void setVisible(bool visible);
+    // A disabled window takes no input; its controls read as disabled too.
+    bool enabled() const;
+    void setEnabled(bool enabled);
     Color backColor() const { return m_back; }
     void setBackColor(Color color);
     bool alwaysOnTop() const;

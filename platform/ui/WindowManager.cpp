@@ -30,10 +30,12 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
         widget->setParent(WindowAccess::of(*owner).widget, widget->windowFlags() | Qt::Window);
         widget->move(place);
     }
+    // Set before the created handler, which may show the window: modality set on a shown window does not block.
+    if (modal)
+        widget->setWindowModality(Qt::ApplicationModal);
     if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
         return false;
     if (modal) {
-        widget->setWindowModality(Qt::ApplicationModal);
         widget->show();
         QEventLoop loop;
         m_modalLoops.emplace_back(raw, [&loop] { loop.quit(); });
