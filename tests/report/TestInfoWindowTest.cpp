@@ -41,6 +41,14 @@ std::string projectReply(const char* user, const char* name, const char* version
     return gbk((record + "à" + version).c_str()).bytes();
 }
 
+// The form's boxes all have one OK button and no title of their own.
+void expectBox(const MessageBoxRequest& box, const Text& text, MessageIcon icon) {
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.icon, icon);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(box.title.has_value());
+}
+
 std::vector<Text> items(const ComboBox& combo) {
     std::vector<Text> texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -196,11 +204,8 @@ TEST_F(TestInfoWindowTest, AnUnknownProjectClosesTheFormWhileOtherRepliesLeaveIt
             EXPECT_EQ(window, nullptr);
             EXPECT_EQ(findWindow<TestInfoWindow>(), nullptr);
             ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-            const MessageBoxRequest& box = desktop.messageBoxes[0];
-            EXPECT_EQ(box.text, gbk("您输入的项目编号不存在，请先在项目管理系统中注册项目！"));
-            EXPECT_EQ(box.icon, MessageIcon::Error);
-            EXPECT_EQ(box.buttons, MessageButtons::Ok);
-            EXPECT_FALSE(box.title.has_value());
+            expectBox(desktop.messageBoxes[0], gbk("您输入的项目编号不存在，请先在项目管理系统中注册项目！"),
+                      MessageIcon::Error);
             continue;
         }
         ASSERT_NE(window, nullptr);
@@ -363,11 +368,7 @@ TEST_F(TestInfoWindowTest, SavingWithoutARegionAsksForItOnTheContactPage) {
         window->control(kSaveButton).click();
 
         ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-        const MessageBoxRequest& box = desktop.messageBoxes[0];
-        EXPECT_EQ(box.text, gbk("请选择您所在的区域！"));
-        EXPECT_EQ(box.icon, MessageIcon::Error);
-        EXPECT_EQ(box.buttons, MessageButtons::Ok);
-        EXPECT_FALSE(box.title.has_value());
+        expectBox(desktop.messageBoxes[0], gbk("请选择您所在的区域！"), MessageIcon::Error);
         EXPECT_EQ(window->control<AdvancedTab>(kPages).page(), kContactPage);
         EXPECT_EQ(qtWidget(*window)->focusWidget(), qtWidget(window->control(kProvince)));
     }
@@ -434,12 +435,8 @@ TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStand
             sent.emplace_back(pair.key, pair.value);
         EXPECT_EQ(sent, expected);
     }
-    for (const MessageBoxRequest& box : desktop.messageBoxes) {
-        EXPECT_EQ(box.text, gbk("评测信息提交成功，谢谢您的参与！"));
-        EXPECT_EQ(box.icon, MessageIcon::Information);
-        EXPECT_EQ(box.buttons, MessageButtons::Ok);
-        EXPECT_FALSE(box.title.has_value());
-    }
+    for (const MessageBoxRequest& box : desktop.messageBoxes)
+        expectBox(box, gbk("评测信息提交成功，谢谢您的参与！"), MessageIcon::Information);
     // The form stays as it was.
     EXPECT_EQ(findWindow<TestInfoWindow>(), window);
     EXPECT_EQ(window->control<AdvancedTab>(kPages).page(), kDetailsPage);
@@ -450,8 +447,7 @@ TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStand
     stand->setFailure(devservice::FailureMode::EmptyBody, kSubmitPage);
     window->control(kSaveButton).click();
     waitForMessageBoxes(3);
-    EXPECT_EQ(desktop.messageBoxes[2].text, Text());
-    EXPECT_EQ(desktop.messageBoxes[2].icon, MessageIcon::Information);
+    expectBox(desktop.messageBoxes[2], Text(), MessageIcon::Information);
 }
 
 TEST_F(TestInfoWindowTest, ASubmissionSendsTheFieldsOfItsClickAndShowsItsReplyAfterTheFormHasGone) {
@@ -471,7 +467,7 @@ TEST_F(TestInfoWindowTest, ASubmissionSendsTheFieldsOfItsClickAndShowsItsReplyAf
     const auto requests = stand.requestsFor(kSubmitPage);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].value("itemname"), "Velmora 客户端");
-    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("评测信息提交成功，谢谢您的参与！"));
+    expectBox(desktop.messageBoxes[0], gbk("评测信息提交成功，谢谢您的参与！"), MessageIcon::Information);
 }
 
 TEST_F(TestInfoWindowTest, TabRunsInTheDesignOrderOnEveryPage) {
