@@ -187,9 +187,8 @@ bool TestInfoWindow::loadTestInfo() {
     const auto storeAddress = [&state] {
         state.testInfoUrl = testItemInfoAddress(state.testInfoBaseUrl, state.testItemId);
     };
-    if (service::runWaitedRequest(state.testInfoDone, storeAddress, fetchTestInfoReply) ==
-            service::WaitOutcome::Refused ||
-        !exists())
+    const auto outcome = service::runWaitedRequest(state.testInfoDone, storeAddress, fetchTestInfoReply);
+    if (outcome == service::WaitOutcome::Refused || !exists())
         return false;
     if (const auto info = readTestItemInfo(state.testInfoReply)) {
         control(kUserName).setText(info->userName);
