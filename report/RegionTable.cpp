@@ -1,21 +1,49 @@
 #include "report/RegionTable.h"
 
 #include "platform/db/Database.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace velmora::report {
 
+using platform::operator""_gbk;
+
 namespace generated {
 extern const unsigned char kRegionTableImage[];
 extern const std::size_t kRegionTableImageSize;
 } // namespace generated
 
+namespace {
+
+const Text& provinceField() {
+    return "省"_gbk;
+}
+
+const Text& cityField() {
+    return "市"_gbk;
+}
+
+} // namespace
+
 const Bytes& regionTableImage() {
     static const Bytes image(reinterpret_cast<const char*>(generated::kRegionTableImage),
                              generated::kRegionTableImageSize);
     return image;
+}
+
+Text regionTablePath() {
+    return platform::programFolder() + "\\db.xdb";
+}
+
+Text provinceCopyPath() {
+    return platform::programFolder() + "\\" + "db_temp.xdb";
+}
+
+bool writeRegionTableFile() {
+    return platform::writeFileBytes(regionTablePath(), regionTableImage());
 }
 
 Text queryDistinctFieldValues(const Text& path, const Text& password, const Text& field) {
@@ -35,6 +63,43 @@ Text queryDistinctFieldValues(const Text& path, const Text& password, const Text
     for (const Text& value : values)
         result += value + ",";
     return result;
+}
+
+TextList listProvinces() {
+    platform::dbCloseAll();
+    TextList provinces;
+    for (const Text& piece : platform::splitText(queryDistinctFieldValues(regionTablePath(), {}, provinceField()), ","))
+        if (!piece.empty())
+            provinces.push_back(piece);
+    platform::dbCloseAll();
+    return provinces;
+}
+
+bool provinceMatches(const Text& province) {
+    return platform::fieldText(platform::dbField(provinceField())) == province;
+}
+
+TextList listCities(const Text& province) {
+    const Text tableAlias = "db";
+    const Text copyAlias = "db_temp";
+    writeRegionTableFile();
+    platform::dbCloseAll();
+    TextList cities;
+    if (!platform::dbOpen(regionTablePath(), tableAlias))
+        return cities;
+    const bool copied = platform::dbCopyMatching(provinceCopyPath(), [&province] { return provinceMatches(province); });
+    platform::dbClose(tableAlias);
+    // A copy that failed leaves the last province's records behind: they are not this province's cities.
+    if (!copied || !platform::dbOpen(provinceCopyPath(), copyAlias))
+        return cities;
+    platform::dbFirst();
+    const int count = platform::dbRecordCount();
+    for (int i = 0; i < count; ++i) {
+        cities.push_back(platform::fieldText(platform::dbFieldOf(cityField(), copyAlias)));
+        platform::dbNext();
+    }
+    platform::dbClose(copyAlias);
+    return cities;
 }
 
 } // namespace velmora::report

@@ -3,14 +3,15 @@
 #include "platform/text/TextOps.h"
 #include "tests/platform/db/DatabaseTestSupport.h"
 
+#include <QDir>
+
 #include <cstring>
 
 namespace velmora::testing {
 namespace {
 
 using namespace platform;
-using report::queryDistinctFieldValues;
-using report::regionTableImage;
+using namespace report;
 
 constexpr std::size_t kRecordsAt = 116 + 4 * 72;
 constexpr std::size_t kRecordLength = 39;
@@ -157,46 +158,44 @@ TEST_F(RegionTableTest, DistinctProvincesComeOnceInTableOrder) {
     EXPECT_EQ(queryDistinctFieldValues(path, "618094", gbk("省")), Text(","));
 }
 
-// What choosing a province does: the province's records copied to a file of their own, then read back.
-std::vector<Text> citiesOf(const Text& folder, const char* province) {
-    const Text db = folder + "\\db.xdb";
-    const Text temp = folder + "\\db_temp.xdb";
-    writeFileBytes(db, regionTableImage());
-    dbCloseAll();
-    dbOpen(db, "db");
-    const Text wanted = gbk(province);
-    dbCopyMatching(temp, [&] { return fieldText(dbField(gbk("省"))) == wanted; });
-    dbClose("db");
-    std::vector<Text> cities;
-    if (!dbOpen(temp, "db_temp"))
-        return cities;
-    dbFirst();
-    const int count = dbRecordCount();
-    for (int i = 0; i < count; ++i) {
-        cities.push_back(fieldText(dbFieldOf(gbk("市"), "db_temp")));
-        dbNext();
-    }
-    dbClose("db_temp");
-    return cities;
+TEST_F(RegionTableTest, ProvincesAreListedFromAFreshTableWithNothingLeftOpen) {
+    std::vector<Text> expected;
+    for (const char* province : kProvinces)
+        expected.push_back(gbk(province));
+    ASSERT_TRUE(writeRegionTableFile());
+    EXPECT_EQ(fileBytes(regionTablePath()), regionTableImage());
+    ASSERT_TRUE(dbOpen(regionTablePath(), "other"));
+    EXPECT_EQ(listProvinces(), expected);
+    EXPECT_FALSE(dbSelect("other"));
+    EXPECT_FALSE(dbSelect("db"));
 }
 
 TEST_F(RegionTableTest, ProvinceCopiesHoldThatProvinceOnly) {
-    const Text folderPath = Text::fromUtf8(folder.path().toStdString());
-    const std::vector<Text> sichuan = citiesOf(folderPath, "四川");
+    const std::vector<Text> sichuan = listCities(gbk("四川"));
     ASSERT_EQ(sichuan.size(), 39u);
     EXPECT_EQ(sichuan.front(), gbk("阿坝自治州"));
     DatabaseEngine reader;
-    ASSERT_TRUE(reader.open(folderPath + "\\db.xdb", "db", {}));
+    ASSERT_TRUE(reader.open(regionTablePath(), "db", {}));
     for (std::size_t i = 1; i < sichuan.size(); ++i) {
         ASSERT_TRUE(reader.findFirst([&] { return reader.recordNumber() == static_cast<int>(594 + i); }));
         EXPECT_EQ(sichuan[i], fieldText(reader.field(gbk("市"))));
     }
 
-    EXPECT_EQ(citiesOf(folderPath, "重庆"),
+    EXPECT_EQ(listCities(gbk("重庆")),
               (std::vector<Text>{gbk("合川"), gbk("江津"), gbk("南川"), gbk("永川"), gbk("重庆")}));
-    EXPECT_EQ(citiesOf(folderPath, "北京"), std::vector<Text>{gbk("北京")});
-    EXPECT_EQ(citiesOf(folderPath, "新疆自治区").size(), 31u);
-    EXPECT_EQ(fileBytes(folderPath + "\\db_temp.xdb").size(), 116u + 4 * 72 + 31 * 39);
+    EXPECT_EQ(listCities(gbk("北京")), std::vector<Text>{gbk("北京")});
+    EXPECT_EQ(listCities(gbk("新疆自治区")).size(), 31u);
+    EXPECT_EQ(fileBytes(provinceCopyPath()).size(), 116u + 4 * 72 + 31 * 39);
+    EXPECT_FALSE(dbSelect("db") || dbSelect("db_temp"));
+}
+
+TEST_F(RegionTableTest, ACopyThatCannotBeMadeListsNothingOfTheLastProvince) {
+    ASSERT_EQ(listCities(gbk("北京")), std::vector<Text>{gbk("北京")});
+    // A folder where the table should be: neither the table nor a new copy can be written.
+    ASSERT_TRUE(deleteFile(regionTablePath()));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("db.xdb"));
+    EXPECT_TRUE(listCities(gbk("重庆")).empty());
+    EXPECT_FALSE(dbSelect("db") || dbSelect("db_temp"));
 }
 
 TEST_F(RegionTableTest, AFileTheEngineWritesIsLaidOutLikeTheImage) {

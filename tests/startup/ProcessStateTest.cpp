@@ -4,6 +4,7 @@
 #include "app/WorkerHandoff.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindowState.h"
+#include "report/TestInfoFormState.h"
 #include "startup/ProcessCleanUp.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,13 @@ TEST(ProcessState, TheCleanUpPutsEveryStateObjectBackToItsStart) {
     app::userSoftwareList().replace({app::UserSoftwareEntry{7}});
     login::softKeyboardState().keyButtons.resize(3);
     mainwindow::mainWindowState().marqueeStep = 4;
+    report::TestInfoFormState& form = report::testInfoFormState();
+    form.testItemId = "5";
+    form.testInfoMode = "add";
+    form.testInfoBaseUrl = "http://h";
+    form.testInfoUrl = "http://h/p";
+    form.testInfoReply = "r";
+    form.testInfoDone = 1;
 
     resetProcessState();
 
@@ -47,6 +55,9 @@ TEST(ProcessState, TheCleanUpPutsEveryStateObjectBackToItsStart) {
     EXPECT_TRUE(login::softKeyboardState().keyButtons.empty());
     EXPECT_EQ(login::softKeyboardState().keyTexts, nullptr);
     EXPECT_EQ(mainwindow::mainWindowState().marqueeStep, 0);
+    EXPECT_TRUE(form.testItemId.empty() && form.testInfoMode.empty() && form.testInfoBaseUrl.empty() &&
+                form.testInfoUrl.empty() && form.testInfoReply.empty());
+    EXPECT_EQ(form.testInfoDone.load(), 0);
 }
 
 } // namespace

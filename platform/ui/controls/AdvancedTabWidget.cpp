@@ -13,6 +13,8 @@ AdvancedTabWidget::AdvancedTabWidget(QWidget* parent)
 void AdvancedTabWidget::setHeadersShown(bool shown) {
     m_headersShown = shown;
     tabBar()->setVisible(shown);
+    // Without headers the tab itself has nothing to focus: Tab goes on to the controls of the page.
+    setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
 }
 
 } // namespace velmora::platform

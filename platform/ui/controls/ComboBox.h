@@ -20,7 +20,7 @@ public:
     explicit ComboBox(const Control& control);
 
     void clear();
-    // Appends an item.
+    // Appends an item; none is chosen by it, not even the first.
     void addItem(const Text& text, int data = 0);
     // Empty outside the list.
     Text itemText(int index) const;

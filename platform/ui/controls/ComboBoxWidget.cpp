@@ -34,10 +34,11 @@ void ComboBoxWidget::addItem(const Text& text, int itemData) {
     const bool first = count() == 0;
     const QString shown = isEditable() ? currentText() : QString();
     QComboBox::addItem(toQString(text), itemData);
-    // Adding to an empty editable list must not put the item into the edit field.
-    if (first && isEditable()) {
+    // Adding to an empty list chooses nothing, and the editable box keeps the text it shows.
+    if (first) {
         setCurrentIndex(-1);
-        lineEdit()->setText(shown);
+        if (isEditable())
+            lineEdit()->setText(shown);
     }
 }
 

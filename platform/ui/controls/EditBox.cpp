@@ -13,6 +13,12 @@ ControlWidget* EditBox::createPassword(const ControlDesign& /*design*/, ControlP
     return new EditBoxWidget(parent.widget, true);
 }
 
+ControlWidget* EditBox::createReadOnly(const ControlDesign& /*design*/, ControlParent& parent) {
+    auto* box = new EditBoxWidget(parent.widget, false);
+    box->setReadOnly(true);
+    return box;
+}
+
 ControlWidget* EditBox::createMultiLine(const ControlDesign& /*design*/, ControlParent& parent) {
     return new MultiLineEditWidget(parent.widget);
 }

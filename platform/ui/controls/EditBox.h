@@ -5,15 +5,18 @@
 
 namespace velmora::platform {
 
-// A one-line edit box, the password kind masking its text with "*", or a multi-line one.
+// A one-line edit box, the password kind masking its text with "*", the read-only kind showing a text the user
+// cannot change; or a multi-line one, in which Tab moves on to the next control as in the one-line boxes.
 class EditBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
     static ControlWidget* createPassword(const ControlDesign& design, ControlParent& parent);
+    static ControlWidget* createReadOnly(const ControlDesign& design, ControlParent& parent);
     static ControlWidget* createMultiLine(const ControlDesign& design, ControlParent& parent);
 
 public:
     static constexpr ControlType kType{"edit box", &create};
     static constexpr ControlType kPassword{"password edit box", &createPassword};
+    static constexpr ControlType kReadOnly{"read-only edit box", &createReadOnly};
     static constexpr ControlType kMultiLine{"multi-line edit box", &createMultiLine};
 
     EditBox() = default;

@@ -5,7 +5,9 @@
 namespace velmora::platform {
 
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent)
-    : QPlainTextEdit(parent) {}
+    : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+}
 
 Text MultiLineEditWidget::text() const {
     // Lines end in CR LF, as the program's texts expect.

@@ -31,6 +31,7 @@ constexpr ControlDesign kProbeControls[] = {
     {.name = "按钮1", .kind = Button::kSkinned, .place = {10, 120, 68, 22}, .caption = "问一下"},
     {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
     {.name = "时钟1", .kind = Timer::kType, .interval = 0},
+    {.name = "列表1", .kind = ComboBox::kDropDownList, .place = {10, 150, 120, 20}, .items = "甲\n乙"},
 };
 
 class ProbeWindow : public Window {
@@ -142,6 +143,20 @@ TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
     names.setSelection(0);
     EXPECT_EQ(names.count(), 0);
     EXPECT_EQ(names.itemText(names.selection()), Text());
+}
+
+TEST_F(WindowLayerTest, ADropDownListChoosesOnlyWhatItIsTold) {
+    auto* window = loadWindow<ProbeWindow>();
+    ComboBox list = window->control<ComboBox>("列表1");
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.selection(), -1);
+    EXPECT_EQ(list.text(), Text());
+    list.setText(gbk("乙"));
+    EXPECT_EQ(list.selection(), 1);
+    list.clear();
+    list.addItem(gbk("丙"));
+    EXPECT_EQ(list.selection(), -1);
+    EXPECT_EQ(list.text(), Text());
 }
 
 TEST_F(WindowLayerTest, TimersTickUntilStopped) {
