@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace velmora::platform {
@@ -256,6 +257,23 @@ TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
     EXPECT_EQ(window->height(), 402);
     EXPECT_EQ(window->moves, 2);
     EXPECT_EQ(window->resizes, 1);
+}
+
+TEST_F(WindowLayerTest, AlwaysOnTopChangesInPlaceWhereverTheWindowStands) {
+    auto* window = loadWindow<ProbeWindow>();
+    const QWindow* native = qtWidget(*window)->windowHandle();
+    ASSERT_NE(native, nullptr);
+    window->setTop(5 - window->height()); // all but 5 rows above the screen
+    for (const bool onTop : {true, false, true}) {
+        window->setAlwaysOnTop(onTop);
+        EXPECT_EQ(window->alwaysOnTop(), onTop);
+        // The same native window, still shown and where it was: a new one would lose its place.
+        EXPECT_EQ(qtWidget(*window)->windowHandle(), native);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_TRUE(window->visible());
+        EXPECT_EQ(window->top(), -195);
+    }
+    EXPECT_EQ(window->moves, 1);
 }
 
 } // namespace
