@@ -179,10 +179,10 @@ void Window::setTop(int top) {
 
 void Window::moveTo(int left, int top) {
     QWidget* widget = d->widget.data();
-    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
-    if (widget->pos() == QPoint(left, top) && !reserved)
-        return;
     const bool moves = widget->pos() != QPoint(left, top);
+    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
+    if (!moves && !reserved)
+        return;
     const QRect frame(left, top, m_outerWidth, m_outerHeight);
     const QScreen* screen = widget->screen();
     d->overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
