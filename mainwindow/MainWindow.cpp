@@ -341,6 +341,7 @@ void MainWindow::onMainWindowResized() {
 }
 
 void MainWindow::onMainWindowTrayIconEvent(const EventArgs& args) {
+    // 2 asks to restore the window, 1 and 3 for the tray menu.
     switch (args.a) {
     case 2:
         setDisplayState(DisplayState::Normal);
