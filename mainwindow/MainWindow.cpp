@@ -4,8 +4,13 @@
 #include "app/MemberState.h"
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
+#include "mainwindow/AboutWindow.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/ProgramStarts.h"
+#include "mainwindow/ScreenEdgeDocking.h"
 #include "mainwindow/SoftwareLaunch.h"
+#include "mainwindow/SoftwareLists.h"
+#include "ordering/OrderWindow.h"
 #include "platform/files/Clock.h"
 #include "platform/files/Resources.h"
 #include "platform/files/SystemDesktop.h"
@@ -23,6 +28,7 @@
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
+#include "report/TestInfoWindow.h"
 #include "service/Address.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -32,6 +38,7 @@ namespace {
 
 using namespace platform;
 using namespace MainControls;
+using namespace MainMenuItems;
 
 constexpr Color kMarqueeFrameLine = 0x00c6a487;
 constexpr Color kMarqueeText = 0x00b06c2b;
@@ -98,28 +105,45 @@ constexpr ControlDesign kControls[] = {
     {.name = kMarqueeTimer, .kind = Timer::kType},
 };
 
-// The commands come with their handlers; the design already has every menu and item.
+// "检查升级" and "帮助" have no command.
 constexpr MenuDesign kMenus[] = {
-    {.name = "TrayMenu", .caption = "a", .onMenuBar = false},
-    {.name = "TrayShow", .parent = "TrayMenu", .caption = "显示"},
-    {.name = "TrayHide", .parent = "TrayMenu", .caption = "隐藏"},
-    {.name = "TrayExit", .parent = "TrayMenu", .caption = "退出"},
+    {.name = kTrayMenu, .caption = "a", .onMenuBar = false},
+    {.name = kTrayShow, .parent = kTrayMenu, .caption = "显示"},
+    {.name = kTrayHide, .parent = kTrayMenu, .caption = "隐藏"},
+    {.name = kTrayExit, .parent = kTrayMenu, .caption = "退出"},
     {.name = "SystemMenu", .caption = "&S.系统"},
-    {.name = "MenuLogin", .parent = "SystemMenu", .caption = "登陆"},
-    {.name = "MenuSwitchUser", .parent = "SystemMenu", .caption = "更换用户"},
-    {.name = "MenuRefreshServices", .parent = "SystemMenu", .caption = "刷新服务"},
+    {.name = kLogin, .parent = "SystemMenu", .caption = "登陆"},
+    {.name = kSwitchUser, .parent = "SystemMenu", .caption = "更换用户"},
+    {.name = kRefreshServices, .parent = "SystemMenu", .caption = "刷新服务"},
     {.name = "SystemSeparator", .parent = "SystemMenu", .caption = "-"},
-    {.name = "MenuExit", .parent = "SystemMenu", .caption = "退出"},
+    {.name = kExit, .parent = "SystemMenu", .caption = "退出"},
     {.name = "ProductMenu", .caption = "&P.产品服务"},
-    {.name = "MenuOrderProducts", .parent = "ProductMenu", .caption = "订购产品"},
-    {.name = "MenuApplyLoan", .parent = "ProductMenu", .caption = "申请贷款"},
-    {.name = "MenuPersonalBank", .parent = "ProductMenu", .caption = "个人银行"},
+    {.name = kOrderProducts, .parent = "ProductMenu", .caption = "订购产品"},
+    {.name = kApplyLoan, .parent = "ProductMenu", .caption = "申请贷款"},
+    {.name = kPersonalBank, .parent = "ProductMenu", .caption = "个人银行"},
     {.name = "HelpMenu", .caption = "&H.帮助"},
-    {.name = "MenuSuggestions", .parent = "HelpMenu", .caption = "意见反馈"},
-    {.name = "MenuCheckUpdate", .parent = "HelpMenu", .caption = "检查升级"},
-    {.name = "MenuHelp", .parent = "HelpMenu", .caption = "帮助"},
-    {.name = "MenuAbout", .parent = "HelpMenu", .caption = "关于..."},
+    {.name = kSuggestions, .parent = "HelpMenu", .caption = "意见反馈"},
+    {.name = kCheckUpdate, .parent = "HelpMenu", .caption = "检查升级"},
+    {.name = kHelp, .parent = "HelpMenu", .caption = "帮助"},
+    {.name = kAbout, .parent = "HelpMenu", .caption = "关于..."},
 };
+
+// A toolbar click finds its command by the button's tool-tip, in this order.
+struct ToolbarCommand {
+    const char* tip;
+    void (MainWindow::*command)();
+};
+
+// What the about box shows.
+constexpr char kProductTitle[] = "Velmora2005";
+constexpr char kSupportedSystems[] = "win9x/Me/NT/2000/XP/2003(32)";
+constexpr char kBuildNumber[] = "1.0.0.2";
+constexpr char kDatabaseVersion[] = "sqlite+access";
+
+// The category tab's height leaves this much beside the toolbar and the status bar; each menu keeps this much of
+// the tab's width on its right.
+constexpr int kTabHeightGap = 20;
+constexpr int kMenuRightMargin = 10;
 
 WindowDesign design() {
     WindowDesign design = app::windowDesign(app::WindowId::Main);
@@ -154,6 +178,26 @@ MainWindow::MainWindow()
     on(kRollMenu4, Event::ItemClicked, &MainWindow::onMainRollMenu4ItemClicked);
     on(kRollMenu5, Event::ItemClicked, &MainWindow::onMainRollMenu5ItemClicked);
     on(kRollMenu6, Event::ItemClicked, &MainWindow::onMainRollMenu6ItemClicked);
+
+    on("", Event::Moved, &MainWindow::onMainWindowMoved);
+    on(kDockTimer, Event::Timer, &MainWindow::onMainDockTimerTick);
+    on("", Event::PointerMoved, &MainWindow::onMainWindowMouseMoved);
+    on("", Event::Resized, &MainWindow::onMainWindowResized);
+
+    on("", Event::TrayActivated, &MainWindow::onMainWindowTrayIconEvent);
+    on(kTrayShow, Event::Clicked, &MainWindow::onTrayMenuShow);
+    on(kTrayHide, Event::Clicked, &MainWindow::onTrayMenuHide);
+    on(kTrayExit, Event::Clicked, &MainWindow::onTrayMenuExit);
+    on(kLogin, Event::Clicked, &MainWindow::onMenuLogin);
+    on(kSwitchUser, Event::Clicked, &MainWindow::onMenuSwitchUser);
+    on(kRefreshServices, Event::Clicked, &MainWindow::onMenuRefreshServices);
+    on(kExit, Event::Clicked, &MainWindow::onMenuExit);
+    on(kOrderProducts, Event::Clicked, &MainWindow::onMenuOrderProducts);
+    on(kApplyLoan, Event::Clicked, &MainWindow::onMenuApplyLoan);
+    on(kPersonalBank, Event::Clicked, &MainWindow::onMenuPersonalBank);
+    on(kSuggestions, Event::Clicked, &MainWindow::onMenuSuggestions);
+    on(kAbout, Event::Clicked, &MainWindow::onMenuAbout);
+    on(kToolBar, Event::Clicked, &MainWindow::onMainToolbarClicked);
 }
 
 void MainWindow::onMainWindowCreated() {
@@ -268,6 +312,117 @@ void MainWindow::onMainRollMenu5ItemClicked() {
 
 void MainWindow::onMainRollMenu6ItemClicked() {
     launchSoftware(*this, control<RollMenu>(kRollMenu6));
+}
+
+void MainWindow::onMainWindowMoved() {
+    control<Timer>(kDockTimer).setInterval(dockTimerInterval(*this));
+}
+
+void MainWindow::onMainDockTimerTick() {
+    dockAtScreenEdge(*this);
+}
+
+void MainWindow::onMainWindowMouseMoved() {
+    revealFromTopEdge(*this);
+}
+
+void MainWindow::onMainWindowResized() {
+    Control tab = control(kCategoryTab);
+    // Only while the window is built or taken down can the tab be missing: nothing to lay out then.
+    if (!tab.exists())
+        return;
+    tab.setWidth(width());
+    tab.setHeight(height() - tab.top() - control(kStatusBar).height() - kTabHeightGap - control(kToolBar).height());
+    for (const char* name : {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6}) {
+        Control menu = control(name);
+        menu.setWidth(tab.width() - menu.left() - kMenuRightMargin);
+        menu.setHeight(tab.height());
+    }
+}
+
+void MainWindow::onMainWindowTrayIconEvent(const EventArgs& args) {
+    // 2 asks to restore the window, 1 and 3 for the tray menu.
+    switch (args.a) {
+    case 2:
+        setDisplayState(DisplayState::Normal);
+        break;
+    case 1:
+    case 3:
+        popupMenu(kTrayMenu);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onTrayMenuShow() {
+    setDisplayState(DisplayState::Normal);
+    setVisible(true);
+    setAlwaysOnTop(true);
+}
+
+void MainWindow::onTrayMenuHide() {
+    setDisplayState(DisplayState::Minimized);
+    setVisible(false);
+}
+
+void MainWindow::onTrayMenuExit() {
+    exitProcess(0);
+}
+
+void MainWindow::onMenuLogin() {
+    if (app::memberState().loggedIn == 0) {
+        restartProgram();
+        return;
+    }
+    messageBox("您当前已登陆系统！"_gbk, MessageIcon::Information, MessageButtons::Ok);
+}
+
+void MainWindow::onMenuSwitchUser() {
+    restartProgram();
+}
+
+void MainWindow::onMenuRefreshServices() {
+    loadSoftwareLists();
+}
+
+void MainWindow::onMenuExit() {
+    exitProcess(0);
+}
+
+void MainWindow::onMenuOrderProducts() {
+    ordering::openOrderWindow();
+}
+
+void MainWindow::onMenuApplyLoan() {
+    runProgram(bankingCommandLine("3"));
+}
+
+void MainWindow::onMenuPersonalBank() {
+    runProgram(bankingCommandLine("0"));
+}
+
+void MainWindow::onMenuSuggestions() {
+    report::openTestInfoForm("5");
+}
+
+void MainWindow::onMenuAbout() {
+    showAboutBox(kProductTitle, kSupportedSystems, kBuildNumber, kDatabaseVersion);
+}
+
+void MainWindow::onMainToolbarClicked(const EventArgs& args) {
+    static constexpr ToolbarCommand kCommands[] = {
+        {"登陆用户", &MainWindow::onMenuLogin},         {"更换用户", &MainWindow::onMenuSwitchUser},
+        {"刷新", &MainWindow::onMenuRefreshServices},   {"个人银行", &MainWindow::onMenuPersonalBank},
+        {"订购产品", &MainWindow::onMenuOrderProducts}, {"退出", &MainWindow::onMenuExit},
+    };
+    const Text tip = control<ToolBar>(kToolBar).buttonTip(args.a);
+    for (const ToolbarCommand& command : kCommands) {
+        if (tip == Text::fromUtf8(command.tip)) {
+            (this->*command.command)();
+            return;
+        }
+    }
 }
 
 } // namespace velmora::mainwindow

@@ -26,12 +26,32 @@ inline constexpr char kIdleTimer[] = "时钟2";
 inline constexpr char kMarqueeTimer[] = "时钟3";
 } // namespace MainControls
 
+// Menu items of the main window: the tray menu's and the menu bar's.
+namespace MainMenuItems {
+inline constexpr char kTrayMenu[] = "TrayMenu";
+inline constexpr char kTrayShow[] = "TrayShow";
+inline constexpr char kTrayHide[] = "TrayHide";
+inline constexpr char kTrayExit[] = "TrayExit";
+inline constexpr char kLogin[] = "MenuLogin";
+inline constexpr char kSwitchUser[] = "MenuSwitchUser";
+inline constexpr char kRefreshServices[] = "MenuRefreshServices";
+inline constexpr char kExit[] = "MenuExit";
+inline constexpr char kOrderProducts[] = "MenuOrderProducts";
+inline constexpr char kApplyLoan[] = "MenuApplyLoan";
+inline constexpr char kPersonalBank[] = "MenuPersonalBank";
+inline constexpr char kSuggestions[] = "MenuSuggestions";
+inline constexpr char kCheckUpdate[] = "MenuCheckUpdate";
+inline constexpr char kHelp[] = "MenuHelp";
+inline constexpr char kAbout[] = "MenuAbout";
+} // namespace MainMenuItems
+
 // Status bar parts, from 0.
 inline constexpr int kTotalCountPart = 1;
 inline constexpr int kOnlineCountPart = 3;
 
-// The member's working window: toolbar, status bar with the service's counts, and the category tab whose six pages
-// hold the catalogue's roll-up menus. It opens in its busy view while the login runs.
+// The member's working window: menus, toolbar, status bar with the service's counts, and the category tab whose six
+// pages hold the catalogue's roll-up menus. It opens in its busy view while the login runs, docks at the screen's
+// left, right and top edges, and keeps an icon with a menu in the notification area.
 class MainWindow : public platform::Window {
 public:
     MainWindow();
@@ -51,6 +71,26 @@ private:
     void onMainRollMenu4ItemClicked();
     void onMainRollMenu5ItemClicked();
     void onMainRollMenu6ItemClicked();
+
+    void onMainWindowMoved();
+    void onMainDockTimerTick();
+    void onMainWindowMouseMoved();
+    void onMainWindowResized();
+
+    void onMainWindowTrayIconEvent(const platform::EventArgs& args);
+    void onTrayMenuShow();
+    void onTrayMenuHide();
+    void onTrayMenuExit();
+    void onMenuLogin();
+    void onMenuSwitchUser();
+    void onMenuRefreshServices();
+    void onMenuExit();
+    void onMenuOrderProducts();
+    void onMenuApplyLoan();
+    void onMenuPersonalBank();
+    void onMenuSuggestions();
+    void onMenuAbout();
+    void onMainToolbarClicked(const platform::EventArgs& args);
 
     // Fetches one count on a waited worker and shows it in a part of the status bar; false when the window went
     // meanwhile.

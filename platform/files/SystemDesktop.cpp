@@ -27,6 +27,15 @@ public:
         return QProcess::startDetached(QString::fromStdString(command.program), arguments);
     }
 
+    bool startProgram(const Text& programPath, const std::vector<Text>& arguments) override {
+        if (programPath.empty())
+            return false;
+        QStringList qtArguments;
+        for (const Text& argument : arguments)
+            qtArguments << QString::fromStdString(argument.toUtf8());
+        return QProcess::startDetached(QString::fromStdString(toFileSystemPath(programPath)), qtArguments);
+    }
+
     bool openInBrowser(const Text& address) override {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(address.toUtf8())));
     }
@@ -56,6 +65,10 @@ void installSystemDesktop(SystemDesktop* desktop) {
 
 bool runProgram(const Text& commandLine) {
     return systemDesktop().runProgram(commandLine);
+}
+
+bool startProgram(const Text& programPath, const std::vector<Text>& arguments) {
+    return systemDesktop().startProgram(programPath, arguments);
 }
 
 bool openInBrowser(const Text& address) {

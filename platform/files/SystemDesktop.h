@@ -15,6 +15,8 @@ public:
     virtual ~SystemDesktop() = default;
     // The command line split at blanks, started detached, with no shell.
     virtual bool runProgram(const Text& commandLine) = 0;
+    // The program at that path, whatever blanks it holds, started detached with these arguments.
+    virtual bool startProgram(const Text& programPath, const std::vector<Text>& arguments) = 0;
     virtual bool openInBrowser(const Text& address) = 0;
     virtual void exitProcess(int code) = 0;
 };
@@ -24,6 +26,7 @@ SystemDesktop& systemDesktop();
 void installSystemDesktop(SystemDesktop* desktop);
 
 bool runProgram(const Text& commandLine);
+bool startProgram(const Text& programPath, const std::vector<Text>& arguments = {});
 bool openInBrowser(const Text& address);
 // Runs the clean-ups registered with atProcessExit, then ends the process. Returns only under a test double.
 void exitProcess(int code);

@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 namespace velmora::platform {
 
@@ -21,8 +23,12 @@ Window::Window(const WindowDesign& design)
     d->widget->setWindowTitle(utf8ToQString(design.caption));
     d->client = new QWidget(d->widget);
     buildMenus(design);
-    m_captionHeight = design.captionHeight;
-    m_frameBorder = design.frameBorder;
+    d->frame =
+        QMargins(design.frameBorder, design.captionHeight + design.frameBorder, design.frameBorder, design.frameBorder);
+    d->framePointer = new FramePointerWatch(d->widget, [this, alive = aliveToken()](QPoint at) {
+        if (!alive.expired())
+            raiseEvent("", Event::PointerMoved, {0, at.x(), at.y()});
+    });
     m_outerWidth = design.width;
     m_outerHeight = design.height;
     applyOuterSize(design.width, design.height);
@@ -100,8 +106,8 @@ int Window::menuBarHeight() const {
 
 void Window::applyOuterSize(int width, int height) {
     const int menu = menuBarHeight();
-    const int clientWidth = std::max(0, width - 2 * m_frameBorder);
-    const int clientHeight = std::max(0, height - m_captionHeight - 2 * m_frameBorder);
+    const int clientWidth = std::max(0, width - d->frame.left() - d->frame.right());
+    const int clientHeight = std::max(0, height - d->frame.top() - d->frame.bottom());
     d->widget->resize(clientWidth, clientHeight);
     d->client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
 }
@@ -162,17 +168,33 @@ int Window::height() const {
 }
 
 void Window::setLeft(int left) {
-    if (!exists() || left == d->widget->x())
-        return;
-    d->widget->move(left, d->widget->y());
-    raiseEvent("", Event::Moved);
+    if (exists())
+        moveTo(left, d->widget->y());
 }
 
 void Window::setTop(int top) {
-    if (!exists() || top == d->widget->y())
+    if (exists())
+        moveTo(d->widget->x(), top);
+}
+
+void Window::moveTo(int left, int top) {
+    QWidget* widget = d->widget.data();
+    const bool moves = widget->pos() != QPoint(left, top);
+    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
+    if (!moves && !reserved)
         return;
-    d->widget->move(d->widget->x(), top);
-    raiseEvent("", Event::Moved);
+    const QRect frame(left, top, m_outerWidth, m_outerHeight);
+    const QScreen* screen = widget->screen();
+    d->overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
+    // The window manager lets a window beyond an edge only when the window holds that edge first.
+    if (d->overhang.edge != windowsystem::Edge::None)
+        windowsystem::reserveEdge(widget, d->overhang, frame);
+    widget->move(left, top);
+    if (d->overhang.edge == windowsystem::Edge::None && reserved)
+        windowsystem::reserveEdge(widget, d->overhang, frame);
+    d->framePointer->setActive(d->overhang.edge != windowsystem::Edge::None && windowsystem::hasX11());
+    if (moves)
+        raiseEvent("", Event::Moved);
 }
 
 void Window::setWidth(int width) {
@@ -197,8 +219,13 @@ bool Window::visible() const {
 }
 
 void Window::setVisible(bool visible) {
-    if (QWidget* widget = exists() ? d->widget.data() : nullptr)
-        widget->setVisible(visible);
+    QWidget* widget = exists() ? d->widget.data() : nullptr;
+    if (!widget)
+        return;
+    widget->setVisible(visible);
+    // Shown again, the native window may be a new one without the edge it held: it takes it again.
+    if (visible && d->overhang.edge != windowsystem::Edge::None)
+        moveTo(widget->x(), widget->y());
 }
 
 bool Window::enabled() const {
@@ -229,12 +256,8 @@ bool Window::alwaysOnTop() const {
 
 void Window::setAlwaysOnTop(bool onTop) {
     QWidget* widget = exists() ? d->widget.data() : nullptr;
-    if (!widget || alwaysOnTop() == onTop)
-        return;
-    const bool shown = widget->isVisible();
-    widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown)
-        widget->show(); // changing the flags hides a shown window
+    if (widget && alwaysOnTop() != onTop)
+        windowsystem::setStaysOnTop(widget, onTop);
 }
 
 DisplayState Window::displayState() const {
@@ -290,6 +313,30 @@ void Window::popupMenu(std::string_view menuName) {
     const auto menu = d->menus.find(menuName);
     if (menu != d->menus.end() && exists())
         menu->second->popup(QCursor::pos());
+}
+
+void WindowAccess::frameChanged(Window& window) {
+    QWidget* widget = window.exists() ? window.d->widget.data() : nullptr;
+    const QWindow* native = widget ? widget->windowHandle() : nullptr;
+    if (!native)
+        return;
+    // Only a window manager's frame counts: the offscreen platform's is pretend, and without a window manager there
+    // is none. The design's frame stays assumed then.
+    const QMargins frame = native->frameMargins();
+    if (!windowsystem::hasX11() || frame.isNull() || frame == window.d->frame)
+        return;
+    window.d->frame = frame;
+    window.applyOuterSize(window.m_outerWidth, window.m_outerHeight);
+}
+
+void WindowAccess::resizedByWindowSystem(Window& window) {
+    const QWidget* widget = window.exists() ? window.d->widget.data() : nullptr;
+    if (!widget)
+        return;
+    const QMargins& frame = window.d->frame;
+    window.m_outerWidth = widget->width() + frame.left() + frame.right();
+    window.m_outerHeight = widget->height() + frame.top() + frame.bottom();
+    window.applyOuterSize(window.m_outerWidth, window.m_outerHeight);
 }
 
 void Window::bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler) {

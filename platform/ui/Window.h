@@ -98,6 +98,8 @@ private:
     void buildMenus(const WindowDesign& design);
     int menuBarHeight() const;
     void applyOuterSize(int width, int height);
+    // Moves the outer frame's corner there; a window standing beyond a screen edge keeps it reserved.
+    void moveTo(int left, int top);
 
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // The Qt side: the window's widgets, menus and tray icon.
@@ -109,8 +111,6 @@ private:
     Color m_back = kNoColor;
     int m_outerWidth = 0;
     int m_outerHeight = 0;
-    int m_captionHeight = 0;
-    int m_frameBorder = 0;
 
     // Kept by the WindowManager.
     Window* m_owner = nullptr;

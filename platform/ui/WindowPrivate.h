@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/ui/FramePointerWatch.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowWidget.h"
 
+#include <QMargins>
 #include <QPointer>
 
 #include <map>
@@ -21,11 +24,19 @@ struct WindowPrivate {
     std::map<std::string, QMenu*, std::less<>> menus;
     std::map<std::string, QAction*, std::less<>> menuItems;
     QSystemTrayIcon* tray = nullptr;
+    // Around the client area: the design's caption and border until the window system tells the real ones.
+    QMargins frame;
+    // The screen edge the program last moved the window beyond.
+    windowsystem::Overhang overhang;
+    FramePointerWatch* framePointer = nullptr;
 };
 
 // The Qt side of a window, for platform/ itself.
 struct WindowAccess {
     static WindowPrivate& of(const Window& window) { return *window.d; }
+    // The window system framed the window, or changed its size: the outer size follows.
+    static void frameChanged(Window& window);
+    static void resizedByWindowSystem(Window& window);
 };
 
 // True for the top-level widget of a window that destroyWindow has taken away, while it waits to be deleted.

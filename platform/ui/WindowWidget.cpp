@@ -1,6 +1,7 @@
 #include "platform/ui/WindowWidget.h"
 
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowPrivate.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -19,7 +20,14 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     m_window.requestClose();
 }
 
+void WindowWidget::showEvent(QShowEvent* event) {
+    WindowAccess::frameChanged(m_window);
+    QWidget::showEvent(event);
+}
+
 void WindowWidget::moveEvent(QMoveEvent* event) {
+    // The window manager frames a window once it is shown, and tells so by moving it.
+    WindowAccess::frameChanged(m_window);
     // The program's own moves raise the event themselves; here only the window system's.
     if (event->spontaneous())
         m_window.raiseEvent("", Event::Moved);
@@ -27,8 +35,11 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
-    if (event->spontaneous())
+    if (event->spontaneous()) {
+        WindowAccess::frameChanged(m_window);
+        WindowAccess::resizedByWindowSystem(m_window);
         m_window.raiseEvent("", Event::Resized);
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
     EXPECT_TRUE(window->control(kMarqueeFrame).visible());
     EXPECT_EQ(window->control<Timer>(kMarqueeTimer).interval(), 200);
     EXPECT_EQ(window->control<Timer>(kIdleTimer).interval(), 0);
-    EXPECT_EQ(window->control<Timer>(kDockTimer).interval(), 0);
+    EXPECT_EQ(window->control<Timer>(kDockTimer).interval(), 200); // at the top edge
     EXPECT_FALSE(window->control(kShopLink).visible());
 
     const QSystemTrayIcon* tray = qtTrayIcon(*window);
@@ -194,6 +194,44 @@ TEST_F(MainWindowTest, AFailedLogoutAsksAndNoKeepsTheWindowForAnotherTry) {
     const auto logouts = requestsFor("/vpx/User.asp");
     ASSERT_EQ(logouts.size(), 2u);
     EXPECT_EQ(logouts[1].value("web"), "3");
+}
+
+TEST_F(MainWindowTest, TheCategoryTabAndEveryMenuFollowTheWindowsSize) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        int width;
+        int height;
+        int tabHeight;
+        int menuWidth;
+    };
+    // The tab's height leaves its top 29, the status bar's 20, 20 more and the toolbar's 28; each menu keeps 10
+    // pixels right of it beside its left of 21.
+    for (const Case& c : {Case{195, 500, 403, 164}, Case{300, 500, 403, 269}, Case{300, 450, 353, 269}}) {
+        window->setWidth(c.width);
+        window->setHeight(c.height);
+        const Control tab = window->control(kCategoryTab);
+        EXPECT_EQ(tab.width(), c.width);
+        EXPECT_EQ(tab.height(), c.tabHeight);
+        EXPECT_EQ(tab.left(), 0);
+        EXPECT_EQ(tab.top(), 29);
+        for (const char* name : {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6}) {
+            const Control menu = window->control(name);
+            EXPECT_EQ(menu.width(), c.menuWidth) << name;
+            EXPECT_EQ(menu.height(), c.tabHeight) << name;
+            EXPECT_EQ(menu.left(), 21) << name;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AResizeWithoutTheCategoryTabLaysNothingOutAndGoesOn) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    delete qtWidget(window->control(kCategoryTab)); // its menus go with it
+    window->setHeight(500);
+    EXPECT_TRUE(desktop.exits.empty());
+    EXPECT_TRUE(windowExists(window));
+    EXPECT_EQ(window->height(), 500);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/RecordingDesktop.h"
 
+#include "platform/files/Paths.h"
+
 namespace velmora::testing {
 
 RecordingDesktop::RecordingDesktop() {
@@ -19,6 +21,7 @@ void RecordingDesktop::answerMessageBoxes(std::initializer_list<MessageAnswer> a
 void RecordingDesktop::clearRecords() {
     messageBoxes.clear();
     programStarts.clear();
+    programCommands.clear();
     browserOpens.clear();
     exits.clear();
     notices.clear();
@@ -27,6 +30,15 @@ void RecordingDesktop::clearRecords() {
 
 bool RecordingDesktop::runProgram(const Text& commandLine) {
     programStarts.push_back(commandLine);
+    programCommands.push_back(platform::splitCommandLine(commandLine));
+    return programStartSucceeds;
+}
+
+bool RecordingDesktop::startProgram(const Text& programPath, const std::vector<Text>& arguments) {
+    platform::ProgramCommand command{platform::toFileSystemPath(programPath), {}};
+    for (const Text& argument : arguments)
+        command.arguments.push_back(argument.toUtf8());
+    programCommands.push_back(std::move(command));
     return programStartSucceeds;
 }
 

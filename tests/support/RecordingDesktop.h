@@ -26,7 +26,10 @@ public:
     void clearRecords();
 
     std::vector<MessageBoxRequest> messageBoxes;
+    // The command lines given to runProgram.
     std::vector<Text> programStarts;
+    // Every program start of either kind as the real desktop would make it: the program, then each argument.
+    std::vector<platform::ProgramCommand> programCommands;
     std::vector<Text> browserOpens;
     std::vector<int> exits;
     std::vector<NoticeRequest> notices;
@@ -36,6 +39,7 @@ public:
     bool programStartSucceeds = true;
 
     bool runProgram(const Text& commandLine) override;
+    bool startProgram(const Text& programPath, const std::vector<Text>& arguments) override;
     bool openInBrowser(const Text& address) override;
     void exitProcess(int code) override;
     MessageAnswer messageBox(const MessageBoxRequest& request) override;

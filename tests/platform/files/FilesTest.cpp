@@ -71,9 +71,16 @@ TEST(CommandLine, SplitsAtBlanksWithoutQuoting) {
 
 TEST_F(FilesTest, ProgramStartsGoThroughTheDesktop) {
     EXPECT_TRUE(runProgram("prog.exe a b"));
+    EXPECT_TRUE(startProgram("my programs\\prog.exe", {"a b"}));
     EXPECT_TRUE(openInBrowser("http://127.0.0.1/shop_view.asp"));
     exitProcess(0);
     EXPECT_EQ(desktop.programStarts, (std::vector<Text>{"prog.exe a b"}));
+    // A path started whole keeps its blanks; a command line splits at them.
+    ASSERT_EQ(desktop.programCommands.size(), 2u);
+    EXPECT_EQ(desktop.programCommands[0].program, "prog.exe");
+    EXPECT_EQ(desktop.programCommands[0].arguments, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(desktop.programCommands[1].program, "my programs/prog.exe");
+    EXPECT_EQ(desktop.programCommands[1].arguments, (std::vector<std::string>{"a b"}));
     EXPECT_EQ(desktop.browserOpens, (std::vector<Text>{"http://127.0.0.1/shop_view.asp"}));
     EXPECT_EQ(desktop.exits, (std::vector<int>{0}));
 }

@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace velmora::platform {
@@ -271,6 +272,38 @@ TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
     EXPECT_EQ(window->height(), 402);
     EXPECT_EQ(window->moves, 2);
     EXPECT_EQ(window->resizes, 1);
+}
+
+// Counts the times a widget is hidden: a native window hidden and shown again is made anew under X11.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(WindowLayerTest, AlwaysOnTopChangesInPlaceWhereverTheWindowStands) {
+    auto* window = loadWindow<ProbeWindow>();
+    QWidget* widget = qtWidget(*window);
+    const QWindow* native = widget->windowHandle();
+    ASSERT_NE(native, nullptr);
+    HideCounter counter;
+    widget->installEventFilter(&counter);
+    window->setTop(5 - window->height()); // all but 5 rows above the screen
+    for (const bool onTop : {true, false, true}) {
+        window->setAlwaysOnTop(onTop);
+        EXPECT_EQ(window->alwaysOnTop(), onTop);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_TRUE(window->visible());
+        EXPECT_EQ(window->top(), -195);
+    }
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(window->moves, 1);
 }
 
 } // namespace
