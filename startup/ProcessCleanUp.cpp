@@ -6,6 +6,7 @@
 #include "app/WorkerHandoff.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindowState.h"
+#include "ordering/OrderWindowState.h"
 
 namespace velmora::startup {
 
@@ -22,6 +23,7 @@ void resetProcessState() {
     app::userSoftwareList().clear();
     login::softKeyboardState() = {};
     mainwindow::mainWindowState() = {};
+    ordering::orderWindowState() = {};
 }
 
 } // namespace velmora::startup
