@@ -10,6 +10,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/TreeBoxWidget.h"
+#include "service/DetachedRequest.h"
 
 #include <QTemporaryDir>
 
@@ -87,6 +88,9 @@ int run() {
     report("select its last product", timed([tree] { tree->setCurrentItem(tree->treeItem(kEntries / 2)); }));
     std::printf("%d items in the tree\n", tree->itemCount());
     platform::WindowManager::instance().destroyAll();
+    // The selection's picture request ends before the process does.
+    while (service::pendingDetachedRequests() > 0)
+        platform::processMessagesWaiting();
     return 0;
 }
 
