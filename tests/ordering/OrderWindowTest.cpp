@@ -193,6 +193,8 @@ TEST_F(OrderWindowTest, TheKeyboardOpensACategoryAndAProductFillsTheBoxesAndFetc
     EXPECT_EQ(box(kProductTime), "2005-02-02");
     EXPECT_EQ(box(kDescription), "按课本顺序记单词，带发音与测验");
     EXPECT_EQ(box(kDownloadAddress), "http://download.velmora.example/soft/1001.zip");
+    EXPECT_EQ(platform::qtWidgetAs<QLineEdit>(window->control(kDownloadAddress))->cursorPosition(),
+              0); // from its start
     EXPECT_EQ(orderWindowState().productIndex, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictureSize() == QSize(136, 109); }, 10000));
     EXPECT_EQ(requestsFor("/vpx/pic/1001.bmp"), 1u);
