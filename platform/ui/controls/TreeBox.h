@@ -11,8 +11,9 @@ namespace velmora::platform {
 // The tree box: items that show a text and carry an integer value, each under a parent item or at the top level.
 // Items are numbered from 0 in display order: every item comes right before its children, the children of one
 // parent in the order they were added; adding or deleting an item moves the numbers of the items after it.
-// Expanding a node raises ItemExpanding (a = the node's index) before its children show; the user moving the
-// current item raises SelectionChanged (a = its index). Items show icons of the tree's own list of eleven.
+// Expanding a node raises ItemExpanding (a = the node's index) before its children show, and while that handler runs
+// no other node opens; the user moving the current item raises SelectionChanged (a = its index), the program's own
+// changes do not. Items show icons of the tree's own list of eleven.
 class TreeBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
 
