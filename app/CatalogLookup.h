@@ -15,6 +15,16 @@ namespace velmora::app {
 
 // The first catalogue entry of the product number.
 std::optional<CatalogEntry> findCatalogEntry(int productNumber, const std::function<bool()>& stillWanted);
+
+// The same with the entry's 1-based position; without a match the position is one past the last entry, and a lookup
+// that gave up gives position 0.
+template <class Entry> struct LookupMatch {
+    int position = 0;
+    std::optional<Entry> entry;
+};
+using CatalogMatch = LookupMatch<CatalogEntry>;
+CatalogMatch matchCatalogEntry(int productNumber, const std::function<bool()>& stillWanted);
+
 // The first of the member's products with the number.
 std::optional<UserSoftwareEntry> findOwnedProduct(int productNumber, const std::function<bool()>& stillWanted);
 

@@ -11,6 +11,9 @@ namespace velmora::service {
 // (asked there, just before) answers false. An empty `stillWanted` always delivers.
 void startDetachedRequest(std::function<std::function<void()>()> produce, std::function<bool()> stillWanted);
 
+// How many detached requests are pending: started, and not yet both ended on their thread and delivered or dropped.
+int pendingDetachedRequests();
+
 // A detached request. Call it on the user-interface thread: `work` takes its inputs by value there, when the
 // request starts (read the window's controls into the captures, never from the worker), runs on a new thread that
 // nobody waits for, and returns its outcome. The outcome is handed to `deliver` on the user-interface thread, in the

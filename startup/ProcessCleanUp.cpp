@@ -6,6 +6,7 @@
 #include "app/WorkerHandoff.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindowState.h"
+#include "ordering/OrderWindowState.h"
 #include "report/TestInfoFormState.h"
 
 namespace velmora::startup {
@@ -23,6 +24,7 @@ void resetProcessState() {
     app::userSoftwareList().clear();
     login::softKeyboardState() = {};
     mainwindow::mainWindowState() = {};
+    ordering::orderWindowState() = {};
     report::resetTestInfoFormState();
 }
 

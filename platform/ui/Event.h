@@ -11,8 +11,9 @@ enum class Event {
     TrayActivated,    // the window's notification-area icon: a = 1 click, 2 double click, 3 context click
     Clicked,          // buttons, check boxes, menu items
     PointerPressed,   // labels and pictures: a = button, b = x, c = y
-    SelectionChanged, // combo boxes, list views, tab controls
+    SelectionChanged, // combo boxes, list views, tab controls; tree boxes: the current item, a = its index
     ItemClicked,      // extended item controls: a = the item's index
+    ItemExpanding,    // tree boxes: a node is expanded, a = its index; raised before its children show
     DoubleClicked,
     Timer, // a timer control's tick
 };

@@ -59,6 +59,7 @@ TEST_F(DetachedRequestTest, TakesItsInputsAtTheStartAndDeliversOnTheUserInterfac
     EXPECT_EQ(label.text(), gbk("#10001#普通会员#张三"));
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());
     EXPECT_NE(workedOn, std::this_thread::get_id());
+    EXPECT_TRUE(QTest::qWaitFor([] { return pendingDetachedRequests() == 0; }, 5000));
 }
 
 TEST_F(DetachedRequestTest, AnOutcomeIsDroppedWhenItsWindowHasGone) {
@@ -90,6 +91,7 @@ TEST_F(DetachedRequestTest, AnOutcomeIsDroppedWhenItsWindowHasGone) {
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
     EXPECT_FALSE(delivered);
+    EXPECT_TRUE(QTest::qWaitFor([] { return pendingDetachedRequests() == 0; }, 5000));
 }
 
 } // namespace

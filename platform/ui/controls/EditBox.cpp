@@ -23,6 +23,12 @@ ControlWidget* EditBox::createMultiLine(const ControlDesign& /*design*/, Control
     return new MultiLineEditWidget(parent.widget);
 }
 
+ControlWidget* EditBox::createReadOnlyMultiLine(const ControlDesign& /*design*/, ControlParent& parent) {
+    auto* box = new MultiLineEditWidget(parent.widget);
+    box->setReadOnly(true);
+    return box;
+}
+
 EditBox::EditBox(const Control& control)
     : Control(ofKind<EditBoxWidget, MultiLineEditWidget>(control)) {}
 

@@ -5,19 +5,21 @@
 
 namespace velmora::platform {
 
-// A one-line edit box, the password kind masking its text with "*", the read-only kind showing a text the user
-// cannot change; or a multi-line one, in which Tab moves on to the next control as in the one-line boxes.
+// A one-line edit box, the password kind masking its text with "*"; or a multi-line one, in which Tab moves on to
+// the next control as in the one-line boxes. The read-only kinds show a text that only the program sets.
 class EditBox : public Control {
     static ControlWidget* create(const ControlDesign& design, ControlParent& parent);
     static ControlWidget* createPassword(const ControlDesign& design, ControlParent& parent);
     static ControlWidget* createReadOnly(const ControlDesign& design, ControlParent& parent);
     static ControlWidget* createMultiLine(const ControlDesign& design, ControlParent& parent);
+    static ControlWidget* createReadOnlyMultiLine(const ControlDesign& design, ControlParent& parent);
 
 public:
     static constexpr ControlType kType{"edit box", &create};
     static constexpr ControlType kPassword{"password edit box", &createPassword};
     static constexpr ControlType kReadOnly{"read-only edit box", &createReadOnly};
     static constexpr ControlType kMultiLine{"multi-line edit box", &createMultiLine};
+    static constexpr ControlType kReadOnlyMultiLine{"read-only multi-line edit box", &createReadOnlyMultiLine};
 
     EditBox() = default;
     // `control` as an edit box.

@@ -24,6 +24,9 @@ void EditBoxWidget::setText(const Text& text) {
     m_syncing = true;
     QLineEdit::setText(toQString(text));
     m_syncing = false;
+    // A text that only the program sets is read from its start.
+    if (isReadOnly())
+        setCursorPosition(0);
 }
 
 void EditBoxWidget::appendText(const Text& more) {

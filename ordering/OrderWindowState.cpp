@@ -1,0 +1,10 @@
+#include "ordering/OrderWindowState.h"
+
+namespace velmora::ordering {
+
+OrderWindowState& orderWindowState() {
+    static OrderWindowState state;
+    return state;
+}
+
+} // namespace velmora::ordering
