@@ -1,5 +1,6 @@
 #include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseEngine.h"
 #include "platform/files/Clock.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
@@ -8,18 +9,57 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace velmora::login {
 namespace {
 
 using namespace platform;
 using testing::gbk;
+using testing::ManualClock;
 namespace Records = LoginRecordFile;
+
+// A remembered login as the file holds it.
+struct StoredLogin {
+    int type = 0;
+    Text name;
+    Text password;
+    bool remember = false;
+    bool verifyUser = false;
+    DateTime lastLogin;
+    friend bool operator==(const StoredLogin&, const StoredLogin&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const StoredLogin& login) {
+        return out << login.type << " " << login.name.bytes() << " " << login.password.bytes() << " " << login.remember
+                   << " " << login.verifyUser << " " << login.lastLogin.oleDate;
+    }
+};
 
 class LoginRecordFileTest : public testing::WindowTest {
 protected:
     void TearDown() override {
         dbCloseAll();
         WindowTest::TearDown();
+    }
+
+    // The records in file order, read by an engine of their own; nullopt when the file is not a valid record file.
+    static std::optional<std::vector<StoredLogin>> storedLogins() {
+        DatabaseEngine reader;
+        if (!reader.open(Records::path(), "check", Records::password()))
+            return std::nullopt;
+        std::vector<StoredLogin> logins;
+        for (bool more = reader.first(); more; more = reader.next())
+            logins.push_back(
+                {static_cast<int>(fieldNumber(reader.field(Records::typeField()))),
+                 fieldText(reader.field(Records::nameField())), fieldText(reader.field(Records::passwordField())),
+                 fieldBool(reader.field(Records::rememberField())), fieldBool(reader.field(Records::verifyUserField())),
+                 fieldDateTime(reader.field(Records::lastLoginField()))});
+        return logins;
     }
 };
 
@@ -48,6 +88,152 @@ TEST_F(LoginRecordFileTest, AnExistingFileIsKept) {
     Records::createIfMissing();
     EXPECT_EQ(readFileBytes(Records::path()), Bytes("not yet a database"));
 }
+
+// The k-th login of a long run (k from 1): every other one appends a record, the ones between update the record the
+// one before appended, and each field changes with k, so a record written in part shows.
+LoginInput runLogin(int k) {
+    return {.name = Text("user" + std::to_string(k / 2)),
+            .password = Text("pw" + std::to_string(k)),
+            .rememberPassword = k % 3 != 0,
+            .verifyUser = k % 2 == 1};
+}
+
+DateTime runLoginTime(int k) {
+    return DateTime{ManualClock::kStart.oleDate + k};
+}
+
+// The file after the first `count` logins of the run.
+std::vector<StoredLogin> afterRunLogins(int count) {
+    std::vector<StoredLogin> logins;
+    for (int k = 1; k <= count; ++k) {
+        const LoginInput input = runLogin(k);
+        const StoredLogin login{1,
+                                input.name,
+                                input.rememberPassword ? input.password : Text(),
+                                input.rememberPassword,
+                                input.verifyUser,
+                                runLoginTime(k)};
+        if (k % 2 == 0 || k == 1)
+            logins.push_back(login);
+        else
+            logins.back() = login;
+    }
+    return logins;
+}
+
+// How many logins of the run the file holds: the last login time tells.
+int runLoginsIn(const std::vector<StoredLogin>& logins) {
+    int count = 0;
+    for (const StoredLogin& login : logins)
+        count = std::max(count, static_cast<int>(std::lround(login.lastLogin.oleDate - ManualClock::kStart.oleDate)));
+    return count;
+}
+
+// A child process goes on with the run of logins, each in the one write a login makes, and is killed at a random
+// moment; every time the file holds the records of a whole number of logins.
+TEST_F(LoginRecordFileTest, KilledAtAnyMomentTheFileHoldsTheRecordsBeforeOrAfterALogin) {
+    ASSERT_TRUE(Records::create());
+    dbCloseAll();
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 25'000);
+    int logins = 0;
+    for (int round = 0; round < 60; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(started[0]);
+            for (int k = 1;; ++k) {
+                clock.advance(86'400'000);
+                if (k <= logins)
+                    continue;
+                if (k == logins + 1 && write(started[1], "s", 1) != 1)
+                    _exit(2);
+                Records::rememberLogin(1, runLogin(k));
+            }
+        }
+        close(started[1]);
+        char signal = 0;
+        const bool childStarted = read(started[0], &signal, 1) == 1;
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(childStarted);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::optional<std::vector<StoredLogin>> stored = storedLogins();
+        ASSERT_TRUE(stored.has_value()) << "round " << round << ": not a valid record file";
+        const int held = runLoginsIn(*stored);
+        ASSERT_GE(held, logins) << "round " << round;
+        ASSERT_EQ(*stored, afterRunLogins(held)) << "round " << round;
+        logins = held;
+    }
+    EXPECT_GT(logins, 0) << "no login was ever written whole";
+}
+
+struct RememberCase {
+    const char* name; // of the case
+    std::string loginName;
+    std::string password;
+    bool stored;                // whether the record of the name is there afterwards
+    const char* storedPassword; // and then what it holds
+    bool storedRemember;
+};
+
+void PrintTo(const RememberCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RememberLoginTest : public LoginRecordFileTest, public ::testing::WithParamInterface<RememberCase> {};
+
+// The file already remembers 10001 with its password; each case logs in with 「记住密码」 ticked.
+TEST_P(RememberLoginTest, ARecordIsWrittenWholeOrNotAtAll) {
+    const RememberCase& c = GetParam();
+    const StoredLogin remembered{1, "10001", "old", true, false, ManualClock::kStart};
+    ASSERT_TRUE(Records::create());
+    ASSERT_TRUE(Records::rememberLogin(1, {.name = "10001", .password = "old", .rememberPassword = true}));
+    const Bytes before = readFileBytes(Records::path()).value_or(Bytes());
+    clock.advance(60'000);
+
+    EXPECT_EQ(
+        Records::rememberLogin(1, {.name = Text(c.loginName), .password = Text(c.password), .rememberPassword = true}),
+        c.stored);
+    if (!c.stored) {
+        EXPECT_TRUE(readFileBytes(Records::path()) == before) << "the file was written";
+        return;
+    }
+    std::vector<StoredLogin> expected = {remembered};
+    const StoredLogin written{1, Text(c.loginName), c.storedPassword, c.storedRemember, false, clock.now()};
+    if (c.loginName == "10001")
+        expected[0] = written;
+    else
+        expected.push_back(written);
+    EXPECT_EQ(storedLogins(), expected);
+}
+
+const std::string kFullName(128, 'n');
+const std::string kFullPassword(128, 'p');
+// 65 characters of two bytes each.
+const std::string kLongChineseName = [] {
+    std::string name;
+    for (int i = 0; i < 65; ++i)
+        name += gbk("张").bytes();
+    return name;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesAndPasswords, RememberLoginTest,
+    ::testing::Values(
+        RememberCase{"NameThatFillsTheField", kFullName, "pw", true, "pw", true},
+        RememberCase{"NameOneByteTooLong", kFullName + "n", "pw", false, "", false},
+        RememberCase{"ChineseNameTooLong", kLongChineseName, "pw", false, "", false},
+        RememberCase{"PasswordThatFillsTheField", "10002", kFullPassword, true, kFullPassword.c_str(), true},
+        RememberCase{"PasswordTooLong", "10002", kFullPassword + "p", true, "", false},
+        RememberCase{"PasswordTooLongForARememberedLogin", "10001", kFullPassword + "p", true, "", false}),
+    [](const ::testing::TestParamInfo<RememberCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace velmora::login
