@@ -9,6 +9,8 @@
 #include "platform/ui/controls/ListView.h"
 #include "tests/login/LoginRecordFixture.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,6 +159,28 @@ TEST_F(LoginWindowTest, EveryStartWritesTheDesignColours) {
         EXPECT_EQ(iniReadText(ini, "face", "fg"), Text("16776183"));
         EXPECT_EQ(iniReadText(ini, "face", "ln"), Text("13018247"));
         destroyWindow(window);
+    }
+}
+
+TEST_F(LoginWindowTest, EveryCaptionShowsWholeAtTheWindowsFontSize) {
+    LoginWindow* window = open();
+    const QWidget* shown = qtWidget(*window);
+    const int fontSize = shown->font().pixelSize();
+    const QRect boxes[] = {qtWidget(window->control(kNameBox))->geometry(),
+                           qtWidget(window->control(kPasswordBox))->geometry()};
+    for (const char* tab : {kNumberTab, kNicknameTab, kEmailTab}) {
+        pressTab(*window, tab);
+        for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(shown))
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->font().pixelSize(), fontSize);
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            if (label->parentWidget() == qtWidget(window->control(kPanel))) {
+                for (const QRect& box : boxes)
+                    EXPECT_FALSE(label->geometry().intersects(box));
+            }
+        }
     }
 }
 
