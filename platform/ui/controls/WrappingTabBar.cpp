@@ -1,0 +1,134 @@
+#include "platform/ui/controls/WrappingTabBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace velmora::platform {
+namespace {
+
+constexpr int kTextPadding = 5; // each side of a name
+constexpr int kRowPadding = 4;  // above and below a name
+
+// Splits the widths, in order, into the fewest rows no wider than `width`, as evenly as those rows allow; returns
+// how many headers each row takes. A header wider than `width` has a row of its own.
+std::vector<int> splitIntoRows(const std::vector<int>& widths, int width) {
+    const int count = static_cast<int>(widths.size());
+    for (int rows = 1; rows <= count; ++rows) {
+        // best[i][r]: the narrowest widest row when the first i headers take r rows; split[i][r]: where the last row
+        // of that begins.
+        const int none = std::numeric_limits<int>::max();
+        std::vector<std::vector<int>> best(count + 1, std::vector<int>(rows + 1, none));
+        std::vector<std::vector<int>> split(count + 1, std::vector<int>(rows + 1, 0));
+        best[0][0] = 0;
+        for (int end = 1; end <= count; ++end)
+            for (int r = 1; r <= std::min(rows, end); ++r)
+                for (int begin = r - 1; begin < end; ++begin) {
+                    if (best[begin][r - 1] == none)
+                        continue;
+                    const int row = std::accumulate(widths.begin() + begin, widths.begin() + end, 0);
+                    const int widest = std::max(best[begin][r - 1], row);
+                    if (widest < best[end][r]) {
+                        best[end][r] = widest;
+                        split[end][r] = begin;
+                    }
+                }
+        if (best[count][rows] > width && rows < count)
+            continue;
+        std::vector<int> perRow(static_cast<std::size_t>(rows));
+        for (int end = count, r = rows; r > 0; end = split[end][r], --r)
+            perRow[static_cast<std::size_t>(r - 1)] = end - split[end][r];
+        return perRow;
+    }
+    return {};
+}
+
+} // namespace
+
+WrappingTabBar::WrappingTabBar(QWidget* parent)
+    : QTabBar(parent) {
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    setDrawBase(false);
+}
+
+int WrappingTabBar::stripWidth() const {
+    return parentWidget() ? parentWidget()->width() : width();
+}
+
+int WrappingTabBar::rowHeight() const {
+    return fontMetrics().height() + 2 * kRowPadding;
+}
+
+std::vector<QRect> WrappingTabBar::layoutHeaders(int width) const {
+    std::vector<int> widths;
+    for (int page = 0; page < count(); ++page)
+        widths.push_back(fontMetrics().horizontalAdvance(tabText(page)) + 2 * kTextPadding);
+    std::vector<QRect> headers;
+    int first = 0;
+    int top = 0;
+    for (const int inRow : splitIntoRows(widths, width)) {
+        const int used = std::accumulate(widths.begin() + first, widths.begin() + first + inRow, 0);
+        const int spare = std::max(0, width - used);
+        int left = 0;
+        for (int i = 0; i < inRow; ++i) {
+            // The room left over goes to the headers of the row in equal shares.
+            const int share = spare * (i + 1) / inRow - spare * i / inRow;
+            const int headerWidth = widths[static_cast<std::size_t>(first + i)] + share;
+            headers.emplace_back(left, top, headerWidth, rowHeight());
+            left += headerWidth;
+        }
+        first += inRow;
+        top += rowHeight();
+    }
+    return headers;
+}
+
+QRect WrappingTabBar::headerRect(int page) const {
+    const std::vector<QRect> headers = layoutHeaders(width());
+    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<std::size_t>(page)] : QRect();
+}
+
+QSize WrappingTabBar::sizeHint() const {
+    const int width = stripWidth();
+    const std::vector<QRect> headers = layoutHeaders(width);
+    return {width, headers.empty() ? 0 : headers.back().bottom() + 1};
+}
+
+QSize WrappingTabBar::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void WrappingTabBar::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const std::vector<QRect> headers = layoutHeaders(width());
+    for (int page = 0; page < static_cast<int>(headers.size()); ++page) {
+        const QRect header = headers[static_cast<std::size_t>(page)].adjusted(0, 0, -1, -1);
+        const bool current = page == currentIndex();
+        painter.fillRect(header, current ? palette().color(QPalette::Window) : palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(header);
+        if (current)
+            painter.fillRect(header.left() + 1, header.top() + 1, header.width() - 1, 2,
+                             palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(header, Qt::AlignCenter, tabText(page));
+    }
+}
+
+void WrappingTabBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::vector<QRect> headers = layoutHeaders(width());
+    for (int page = 0; page < static_cast<int>(headers.size()); ++page)
+        if (headers[static_cast<std::size_t>(page)].contains(event->position().toPoint())) {
+            emit tabBarClicked(page);
+            setCurrentIndex(page);
+            return;
+        }
+}
+
+} // namespace velmora::platform
