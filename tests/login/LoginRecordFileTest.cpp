@@ -162,7 +162,7 @@ TEST_F(LoginRecordFileTest, KilledAtAnyMomentTheFileHoldsTheRecordsBeforeOrAfter
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(childStarted);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": " << status;
 
         const std::optional<std::vector<StoredLogin>> stored = storedLogins();
         ASSERT_TRUE(stored.has_value()) << "round " << round << ": not a valid record file";
