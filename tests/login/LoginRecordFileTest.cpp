@@ -1,10 +1,9 @@
 #include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
-#include "platform/db/DatabaseEngine.h"
 #include "platform/files/Clock.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
-#include "tests/support/WindowTest.h"
+#include "tests/login/LoginRecordFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -25,41 +24,14 @@ using testing::gbk;
 using testing::ManualClock;
 namespace Records = LoginRecordFile;
 
-// A remembered login as the file holds it.
-struct StoredLogin {
-    int type = 0;
-    Text name;
-    Text password;
-    bool remember = false;
-    bool verifyUser = false;
-    DateTime lastLogin;
-    friend bool operator==(const StoredLogin&, const StoredLogin&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const StoredLogin& login) {
-        return out << login.type << " " << login.name.bytes() << " " << login.password.bytes() << " " << login.remember
-                   << " " << login.verifyUser << " " << login.lastLogin.oleDate;
-    }
-};
+using testing::readRememberedLogins;
+using testing::RememberedLogin;
 
 class LoginRecordFileTest : public testing::WindowTest {
 protected:
     void TearDown() override {
         dbCloseAll();
         WindowTest::TearDown();
-    }
-
-    // The records in file order, read by an engine of their own; nullopt when the file is not a valid record file.
-    static std::optional<std::vector<StoredLogin>> storedLogins() {
-        DatabaseEngine reader;
-        if (!reader.open(Records::path(), "check", Records::password()))
-            return std::nullopt;
-        std::vector<StoredLogin> logins;
-        for (bool more = reader.first(); more; more = reader.next())
-            logins.push_back(
-                {static_cast<int>(fieldNumber(reader.field(Records::typeField()))),
-                 fieldText(reader.field(Records::nameField())), fieldText(reader.field(Records::passwordField())),
-                 fieldBool(reader.field(Records::rememberField())), fieldBool(reader.field(Records::verifyUserField())),
-                 fieldDateTime(reader.field(Records::lastLoginField()))});
-        return logins;
     }
 };
 
@@ -103,16 +75,16 @@ DateTime runLoginTime(int k) {
 }
 
 // The file after the first `count` logins of the run.
-std::vector<StoredLogin> afterRunLogins(int count) {
-    std::vector<StoredLogin> logins;
+std::vector<RememberedLogin> afterRunLogins(int count) {
+    std::vector<RememberedLogin> logins;
     for (int k = 1; k <= count; ++k) {
         const LoginInput input = runLogin(k);
-        const StoredLogin login{1,
-                                input.name,
-                                input.rememberPassword ? input.password : Text(),
-                                input.rememberPassword,
-                                input.verifyUser,
-                                runLoginTime(k)};
+        const RememberedLogin login{1,
+                                    input.name,
+                                    input.rememberPassword ? input.password : Text(),
+                                    input.rememberPassword,
+                                    input.verifyUser,
+                                    runLoginTime(k)};
         if (k % 2 == 0 || k == 1)
             logins.push_back(login);
         else
@@ -122,9 +94,9 @@ std::vector<StoredLogin> afterRunLogins(int count) {
 }
 
 // How many logins of the run the file holds: the last login time tells.
-int runLoginsIn(const std::vector<StoredLogin>& logins) {
+int runLoginsIn(const std::vector<RememberedLogin>& logins) {
     int count = 0;
-    for (const StoredLogin& login : logins)
+    for (const RememberedLogin& login : logins)
         count = std::max(count, static_cast<int>(std::lround(login.lastLogin.oleDate - ManualClock::kStart.oleDate)));
     return count;
 }
@@ -164,7 +136,7 @@ TEST_F(LoginRecordFileTest, KilledAtAnyMomentTheFileHoldsTheRecordsBeforeOrAfter
         ASSERT_TRUE(childStarted);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": " << status;
 
-        const std::optional<std::vector<StoredLogin>> stored = storedLogins();
+        const std::optional<std::vector<RememberedLogin>> stored = readRememberedLogins();
         ASSERT_TRUE(stored.has_value()) << "round " << round << ": not a valid record file";
         const int held = runLoginsIn(*stored);
         ASSERT_GE(held, logins) << "round " << round;
@@ -192,7 +164,7 @@ class RememberLoginTest : public LoginRecordFileTest, public ::testing::WithPara
 // The file already remembers 10001 with its password; each case logs in with 「记住密码」 ticked.
 TEST_P(RememberLoginTest, ARecordIsWrittenWholeOrNotAtAll) {
     const RememberCase& c = GetParam();
-    const StoredLogin remembered{1, "10001", "old", true, false, ManualClock::kStart};
+    const RememberedLogin remembered{1, "10001", "old", true, false, ManualClock::kStart};
     ASSERT_TRUE(Records::create());
     ASSERT_TRUE(Records::rememberLogin(1, {.name = "10001", .password = "old", .rememberPassword = true}));
     const Bytes before = readFileBytes(Records::path()).value_or(Bytes());
@@ -205,13 +177,13 @@ TEST_P(RememberLoginTest, ARecordIsWrittenWholeOrNotAtAll) {
         EXPECT_TRUE(readFileBytes(Records::path()) == before) << "the file was written";
         return;
     }
-    std::vector<StoredLogin> expected = {remembered};
-    const StoredLogin written{1, Text(c.loginName), c.storedPassword, c.storedRemember, false, clock.now()};
+    std::vector<RememberedLogin> expected = {remembered};
+    const RememberedLogin written{1, Text(c.loginName), c.storedPassword, c.storedRemember, false, clock.now()};
     if (c.loginName == "10001")
         expected[0] = written;
     else
         expected.push_back(written);
-    EXPECT_EQ(storedLogins(), expected);
+    EXPECT_EQ(readRememberedLogins(), expected);
 }
 
 const std::string kFullName(128, 'n');

@@ -3,8 +3,6 @@
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/db/Database.h"
-#include "platform/files/FileSystem.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -25,14 +23,7 @@ using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
 
-// A remembered login as the file holds it after a login.
-struct StoredLogin {
-    int type = 0;
-    Text name;
-    Text password;
-    bool remember = false;
-    bool verifyUser = false;
-};
+using testing::rememberedLogins;
 
 class LoginSequenceTest : public testing::WindowTest {
 protected:
@@ -80,24 +71,6 @@ protected:
         for (const auto& request : service->requests())
             pages.push_back(request.page);
         return pages;
-    }
-
-    static std::vector<StoredLogin> storedLogins() {
-        namespace Records = LoginRecordFile;
-        std::vector<StoredLogin> found;
-        dbCloseAll();
-        if (!dbOpen(Records::path(), "check", Records::password()))
-            return found;
-        dbFirst();
-        for (int i = dbRecordCount(); i > 0; --i) {
-            found.push_back({static_cast<int>(fieldNumber(dbField(Records::typeField()))),
-                             fieldText(dbField(Records::nameField())), fieldText(dbField(Records::passwordField())),
-                             fieldBool(dbField(Records::rememberField())),
-                             fieldBool(dbField(Records::verifyUserField()))});
-            dbNext();
-        }
-        dbCloseAll();
-        return found;
     }
 
     testing::StandInService service;
@@ -167,7 +140,7 @@ TEST_P(SuccessfulLoginTest, TakesTheMainRoad) {
     EXPECT_EQ(desktop.notices[0].firstColor, 0x00FFCC99u);
     EXPECT_TRUE(desktop.messageBoxes.empty());
 
-    const auto stored = storedLogins();
+    const auto stored = rememberedLogins();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].type, c.type);
     EXPECT_EQ(stored[0].name, gbk(c.loginName));
@@ -210,7 +183,7 @@ TEST_P(FailedLoginTest, BringsTheLoginWindowBackAndSaysWhy) {
     EXPECT_EQ(loginWindow->control(kNameBox).text(), gbk(c.loginName));
     EXPECT_EQ(loginWindow->control(kPasswordBox).text(), gbk(c.password));
     EXPECT_EQ(app::memberState().loggedIn, 0);
-    EXPECT_TRUE(storedLogins().empty());
+    EXPECT_TRUE(rememberedLogins().empty());
     if (*c.loginName == '\0' || *c.password == '\0') {
         EXPECT_TRUE(service.requestsFor("/vpx/User.asp").empty());
     }
@@ -328,7 +301,7 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
         typeLogin(1, "10001", "zs123456", login.remember);
         loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(login.remember);
         pressLogin();
-        const auto stored = storedLogins();
+        const auto stored = rememberedLogins();
         ASSERT_EQ(stored.size(), 1u); // one record per type and name
         EXPECT_EQ(stored[0].password, Text(login.storedPassword));
         EXPECT_EQ(stored[0].remember, login.remember);
@@ -345,7 +318,7 @@ TEST_F(LoginSequenceTest, ANameTooLongToRememberStillLogsInAndLeavesNoEmptyRecor
         EXPECT_EQ(app::memberState().loggedIn, 1);
         EXPECT_TRUE(desktop.messageBoxes.empty());
     }
-    EXPECT_TRUE(storedLogins().empty());
+    EXPECT_TRUE(rememberedLogins().empty());
     reopenLoginWindow();
     EXPECT_EQ(loginWindow->control<ComboBox>(kNameBox).count(), 0);
 }
@@ -364,7 +337,7 @@ TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
     pressLogin();
     service->setRequestObserver({});
     EXPECT_TRUE(changed);
-    const auto stored = storedLogins();
+    const auto stored = rememberedLogins();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, Text("10001"));
     EXPECT_EQ(stored[0].password, Text("zs123456"));
@@ -395,11 +368,9 @@ TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
     logInAs("10001", "zs123456");
     EXPECT_EQ(listed(), (std::vector<Text>{"10001", "10002"}));
 
-    dbCloseAll();
-    ASSERT_TRUE(dbOpen(LoginRecordFile::path(), "check", LoginRecordFile::password()));
-    dbFirst();
-    EXPECT_EQ(fieldDateTime(dbField(LoginRecordFile::lastLoginField())), clock.now()); // 10001, just now
-    dbCloseAll();
+    const auto stored = rememberedLogins();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].lastLogin, clock.now()); // 10001, just now
 }
 
 TEST_F(LoginSequenceTest, TheKeyboardsEnterStartsTheLogin) {

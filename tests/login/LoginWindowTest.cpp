@@ -20,8 +20,8 @@ namespace {
 using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
-using testing::readRememberedLogins;
 using testing::RememberedLogin;
+using testing::rememberedLogins;
 using testing::writeRememberedLogins;
 
 class LoginWindowTest : public testing::WindowTest {
@@ -109,7 +109,7 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
     EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::YesNo);
     EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
-    EXPECT_EQ(readRememberedLogins().size(), 6u);
+    EXPECT_EQ(rememberedLogins().size(), 6u);
 
     window = findWindow<LoginWindow>();
     desktop.answerMessageBoxes({MessageAnswer::Yes});
@@ -117,10 +117,10 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
     EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
     EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new")); // the boxes keep what they show
     EXPECT_TRUE(window->control<CheckBox>(kRememberPasswordBox).checked());
-    const auto left = readRememberedLogins();
+    const auto left = rememberedLogins();
     ASSERT_EQ(left.size(), 3u);
-    for (const auto& [type, name] : left)
-        EXPECT_NE(type, 1) << name.toUtf8();
+    for (const RememberedLogin& login : left)
+        EXPECT_NE(login.type, 1) << login.name.toUtf8();
 }
 
 TEST_F(LoginWindowTest, ADamagedRecordFileStaysAndTheListStaysEmpty) {
