@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace velmora::platform {
@@ -13,37 +12,30 @@ namespace {
 constexpr int kTextPadding = 5; // each side of a name
 constexpr int kRowPadding = 4;  // above and below a name
 
-// Splits the widths, in order, into the fewest rows no wider than `width`, as evenly as those rows allow; returns
-// how many headers each row takes. A header wider than `width` has a row of its own.
-std::vector<int> splitIntoRows(const std::vector<int>& widths, int width) {
-    const int count = static_cast<int>(widths.size());
-    for (int rows = 1; rows <= count; ++rows) {
-        // best[i][r]: the narrowest widest row when the first i headers take r rows; split[i][r]: where the last row
-        // of that begins.
-        const int none = std::numeric_limits<int>::max();
-        std::vector<std::vector<int>> best(count + 1, std::vector<int>(rows + 1, none));
-        std::vector<std::vector<int>> split(count + 1, std::vector<int>(rows + 1, 0));
-        best[0][0] = 0;
-        for (int end = 1; end <= count; ++end)
-            for (int r = 1; r <= std::min(rows, end); ++r)
-                for (int begin = r - 1; begin < end; ++begin) {
-                    if (best[begin][r - 1] == none)
-                        continue;
-                    const int row = std::accumulate(widths.begin() + begin, widths.begin() + end, 0);
-                    const int widest = std::max(best[begin][r - 1], row);
-                    if (widest < best[end][r]) {
-                        best[end][r] = widest;
-                        split[end][r] = begin;
-                    }
-                }
-        if (best[count][rows] > width && rows < count)
-            continue;
-        std::vector<int> perRow(static_cast<std::size_t>(rows));
-        for (int end = count, r = rows; r > 0; end = split[end][r], --r)
-            perRow[static_cast<std::size_t>(r - 1)] = end - split[end][r];
-        return perRow;
+// How many headers each row takes when the rows are filled in order, none wider than `limit` unless one header
+// alone is.
+std::vector<int> fillRows(const std::vector<int>& widths, int limit) {
+    std::vector<int> perRow;
+    int used = 0;
+    for (const int width : widths) {
+        if (perRow.empty() || used + width > limit) {
+            perRow.push_back(0);
+            used = 0;
+        }
+        ++perRow.back();
+        used += width;
     }
-    return {};
+    return perRow;
+}
+
+// The fewest rows that `width` allows, as even as they can be: the narrowest limit that needs no more rows.
+std::vector<int> splitIntoRows(const std::vector<int>& widths, int width) {
+    const std::size_t rows = fillRows(widths, width).size();
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
+    for (int limit = rows > 0 ? total / static_cast<int>(rows) : 0; limit < width; ++limit)
+        if (std::vector<int> even = fillRows(widths, limit); even.size() <= rows)
+            return even;
+    return fillRows(widths, width);
 }
 
 } // namespace
