@@ -102,48 +102,58 @@ int runLoginsIn(const std::vector<RememberedLogin>& logins) {
 }
 
 // A child process goes on with the run of logins, each in the one write a login makes, and is killed at a random
-// moment; every time the file holds the records of a whole number of logins.
+// moment; every time the file holds the records of a whole number of logins. The first round lets the child finish
+// one login and times it, so that the later kills fall within a login or two however busy the machine is.
 TEST_F(LoginRecordFileTest, KilledAtAnyMomentTheFileHoldsTheRecordsBeforeOrAfterALogin) {
     ASSERT_TRUE(Records::create());
     dbCloseAll();
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 25'000);
+    std::chrono::microseconds loginTime{0};
     int logins = 0;
-    for (int round = 0; round < 60; ++round) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
+    for (int round = 0; round < 40; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            close(started[0]);
+            // Says "s" when it starts its first login and "d" after each login written.
+            close(progress[0]);
             for (int k = 1;; ++k) {
                 clock.advance(86'400'000);
                 if (k <= logins)
                     continue;
-                if (k == logins + 1 && write(started[1], "s", 1) != 1)
+                if (k == logins + 1 && write(progress[1], "s", 1) != 1)
                     _exit(2);
                 Records::rememberLogin(1, runLogin(k));
+                if (write(progress[1], "d", 1) != 1)
+                    _exit(2);
             }
         }
-        close(started[1]);
-        char signal = 0;
-        const bool childStarted = read(started[0], &signal, 1) == 1;
-        close(started[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        close(progress[1]);
+        char said = 0;
+        const bool started = read(progress[0], &said, 1) == 1;
+        if (round == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(read(progress[0], &said, 1), 1);
+            loginTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        } else {
+            std::uniform_int_distribution<long> killAfter(0, 2 * loginTime.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfter(random)));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(childStarted);
+        close(progress[0]);
+        ASSERT_TRUE(started);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": " << status;
 
         const std::optional<std::vector<RememberedLogin>> stored = readRememberedLogins();
         ASSERT_TRUE(stored.has_value()) << "round " << round << ": not a valid record file";
         const int held = runLoginsIn(*stored);
-        ASSERT_GE(held, logins) << "round " << round;
+        ASSERT_GE(held, round == 0 ? 1 : logins) << "round " << round;
         ASSERT_EQ(*stored, afterRunLogins(held)) << "round " << round;
         logins = held;
     }
-    EXPECT_GT(logins, 0) << "no login was ever written whole";
 }
 
 struct RememberCase {
