@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
+#include "platform/text/Numbers.h"
 
 namespace velmora::login::LoginRecordFile {
 
@@ -80,6 +81,27 @@ bool openAsCurrent() {
     dbSelect(alias());
     dbFirst();
     return true;
+}
+
+bool rememberLogin(int loginType, const LoginInput& input) {
+    if (!openAsCurrent())
+        return false;
+    const auto loginRecordMatches = [&] {
+        return numbersEqual(fieldNumber(dbFieldOf(typeField(), alias())), loginType) &&
+               fieldText(dbFieldOf(nameField(), alias())) == input.name;
+    };
+    return dbTransaction([&] {
+        if (!dbFindFirst(loginRecordMatches) &&
+            !(dbAppendBlank() && dbStoreField(typeField(), alias(), static_cast<double>(loginType)) &&
+              dbStoreField(nameField(), alias(), input.name)))
+            return false;
+        // The flag never claims a password the record does not hold.
+        const bool passwordKept = input.rememberPassword && dbStoreField(passwordField(), alias(), input.password);
+        return (passwordKept || dbStoreField(passwordField(), alias(), Text())) &&
+               dbStoreField(rememberField(), alias(), passwordKept) &&
+               dbStoreField(verifyUserField(), alias(), input.verifyUser) &&
+               dbStoreField(lastLoginField(), alias(), now());
+    });
 }
 
 } // namespace velmora::login::LoginRecordFile

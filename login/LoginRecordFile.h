@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login/LoginInput.h"
 #include "platform/db/Field.h"
 #include "platform/text/Text.h"
 
@@ -35,6 +36,11 @@ bool create();
 void createIfMissing();
 // Closes every open database and opens the record file as the current one, on its first record.
 bool openAsCurrent();
+// Remembers a successful login of `loginType` in one write of the record file, which stays open as the current
+// one: the record of the type and name, appended when there is none, with the password only while it is to be
+// remembered and the time of the login. A record is never written in part: a name the file cannot hold whole is
+// not remembered, and a password it cannot hold whole is not remembered either. False when nothing was written.
+bool rememberLogin(int loginType, const LoginInput& input);
 
 } // namespace LoginRecordFile
 } // namespace velmora::login

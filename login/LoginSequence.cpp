@@ -7,8 +7,6 @@
 #include "login/LoginWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
-#include "platform/db/Database.h"
-#include "platform/text/Numbers.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
 #include "service/Address.h"
@@ -47,28 +45,6 @@ void failLogin(LoginFailure failure) {
 
 bool waitFor(void (*worker)()) {
     return service::runWaitedRequest(app::workerHandoff().workerDone, worker) == service::WaitOutcome::Finished;
-}
-
-// One record per login type and name. The password is kept only while the member wants it remembered.
-void updateLoginRecord(const LoginInput& input) {
-    if (!Records::openAsCurrent())
-        return;
-    const Text& alias = Records::alias();
-    const int loginType = app::memberState().loginType;
-    const auto loginRecordMatches = [&] {
-        return numbersEqual(fieldNumber(dbFieldOf(Records::typeField(), alias)), loginType) &&
-               fieldText(dbFieldOf(Records::nameField(), alias)) == input.name;
-    };
-    if (!dbFindFirst(loginRecordMatches)) {
-        if (!dbAppendBlank())
-            return;
-        dbStoreField(Records::typeField(), alias, static_cast<double>(loginType));
-        dbStoreField(Records::nameField(), alias, input.name);
-    }
-    dbStoreField(Records::passwordField(), alias, input.rememberPassword ? input.password : Text());
-    dbStoreField(Records::rememberField(), alias, input.rememberPassword);
-    dbStoreField(Records::verifyUserField(), alias, input.verifyUser);
-    dbStoreField(Records::lastLoginField(), alias, now());
 }
 
 void showWelcomeNotice() {
@@ -154,7 +130,8 @@ void login(const LoginInput& input) {
         return;
     }
 
-    updateLoginRecord(input);
+    // Not remembering the login does not stop it.
+    Records::rememberLogin(member.loginType, input);
     member.userName = input.name;
     waitFor(resolveUserName);
     handoff.requestUrl = userInfoAddress("name", member.userName);

@@ -1,19 +1,8 @@
 #pragma once
 
-#include "platform/text/Text.h"
+#include "login/LoginInput.h"
 
 namespace velmora::login {
-
-using platform::Text;
-
-// What the login window shows when the member presses 登陆, read there once and handed on.
-struct LoginInput {
-    Text name;
-    Text password;
-    bool rememberPassword = false;
-    bool verifyUser = false;
-    int siteRow = 0; // 1-based row of the site list; 0 for none
-};
 
 // The login, on the user-interface thread: sends the name and the password digest, remembers the login as given,
 // asks the service for the member's name and information, loads the catalogue, switches the main window to its

@@ -2,8 +2,8 @@
 # Installs the Debian packages a command needs, when any is missing. Usage: install-deps.sh build|run
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-          libgtest-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxcb1-dev libcurl4-openssl-dev
+          libssl-dev libcpp-httplib-dev libgtest-dev)
 if [ "${1:-build}" = run ]; then
     packages+=(xvfb xauth fonts-wqy-zenhei openbox)
 fi

@@ -61,6 +61,10 @@ bool dbAppendBlank() {
     return engine().appendBlank();
 }
 
+bool dbTransaction(const DbChanges& changes) {
+    return engine().transaction(changes);
+}
+
 bool dbFindFirst(const DbCondition& condition) {
     return engine().findFirst(condition);
 }

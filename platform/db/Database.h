@@ -16,6 +16,8 @@ namespace velmora::platform {
 
 // A caller's routine, run with each record current; true matches.
 using DbCondition = std::function<bool()>;
+// A caller's routine that changes the current file; false when a change it needed could not be made.
+using DbChanges = std::function<bool()>;
 
 // Opens `path` under `alias` (the file's own name without extension when empty), with `password` for the
 // protected variant (an empty password opens the plain variant). A file that is not a valid database of that
@@ -41,6 +43,10 @@ FieldValue dbFieldOf(const Text& field, const Text& alias);
 bool dbStoreField(const Text& field, const Text& alias, const FieldValue& value);
 // Appends a blank record (zero, empty, false, zero date) and makes it current.
 bool dbAppendBlank();
+// Runs `changes` (stores, appends, deletions) on the current file and writes the file once: killed at any moment,
+// it holds the old records or the new ones. When `changes` returns false or the write fails, none of them is
+// made.
+bool dbTransaction(const DbChanges& changes);
 
 // Runs with each record current; a match becomes current, no match leaves no current record.
 bool dbFindFirst(const DbCondition& condition);

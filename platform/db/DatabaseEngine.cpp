@@ -119,6 +119,32 @@ bool DatabaseEngine::appendBlank() {
     return true;
 }
 
+bool DatabaseEngine::transaction(const std::function<bool()>& changes) {
+    Cursor* open = current();
+    if (!open)
+        return false;
+    const std::shared_ptr<DatabaseFile> file = open->file;
+    if (m_heldBack == file.get())
+        return changes(); // already inside one: part of it
+    if (m_heldBack)
+        return false;
+    TableImage before = file->table();
+    m_heldBack = file.get();
+    bool applied = false;
+    try {
+        applied = changes();
+    } catch (...) {
+        m_heldBack = nullptr;
+        file->table() = std::move(before);
+        throw;
+    }
+    m_heldBack = nullptr;
+    if (applied && file->save())
+        return true;
+    file->table() = std::move(before);
+    return false;
+}
+
 bool DatabaseEngine::findFirst(const Condition& condition) {
     if (!m_current)
         return false;
@@ -271,6 +297,9 @@ std::optional<std::vector<std::size_t>> DatabaseEngine::scan(const Text& alias, 
 }
 
 bool DatabaseEngine::change(DatabaseFile& file, const std::function<bool(TableImage&)>& apply) {
+    // A table change that fails changes nothing, so only the write needs the table as it was.
+    if (&file == m_heldBack)
+        return apply(file.table());
     TableImage before = file.table();
     if (!apply(file.table())) {
         file.table() = std::move(before);

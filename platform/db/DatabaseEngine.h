@@ -12,8 +12,9 @@ namespace velmora::platform {
 
 // The local table database: files open under aliases, the file opened or selected last is the current one, and
 // each open file has a current record. Deleted records stay in the file, marked, until purge() drops them; they
-// are skipped by navigation, counts, searches and copies. Every change is in the file when the call returns, and
-// a change the file could not take is undone. Not thread-safe: the program uses it from the UI thread.
+// are skipped by navigation, counts, searches and copies. Every change is in the file when the call returns (or,
+// inside a transaction, when the transaction ends), and a change the file could not take is undone. Not thread-safe:
+// the program uses it from the UI thread.
 class DatabaseEngine {
 public:
     using Condition = std::function<bool()>;
@@ -36,6 +37,10 @@ public:
     FieldValue fieldOf(const Text& name, const Text& alias) const;
     bool storeField(const Text& name, const Text& alias, const FieldValue& value);
     bool appendBlank();
+    // Runs `changes` with the writes of the current file held back, then writes that file once: afterwards it
+    // holds every change or, when `changes` returns false or the write fails, none of them. Changes to other files
+    // are written as they are made.
+    bool transaction(const std::function<bool()>& changes);
 
     // The condition runs with each record current. No match leaves no current record.
     bool findFirst(const Condition& condition);
@@ -63,11 +68,13 @@ private:
     // Runs the condition with each live record of the file under `alias` current and collects the matching
     // record indexes, up to `limit`; nullopt when the condition closed, replaced or resized that file.
     std::optional<std::vector<std::size_t>> scan(const Text& alias, const Condition& condition, std::size_t limit);
-    // Applies a change to the table of `file` and writes it; the change is undone when the write fails.
-    static bool change(DatabaseFile& file, const std::function<bool(TableImage&)>& apply);
+    // Applies a change to the table of `file` and writes it; the change is undone when the write fails. Inside a
+    // transaction on `file` the write waits for its end.
+    bool change(DatabaseFile& file, const std::function<bool(TableImage&)>& apply);
 
     std::map<Text, Cursor> m_cursors;
     std::optional<Text> m_current;
+    DatabaseFile* m_heldBack = nullptr;
 };
 
 } // namespace velmora::platform

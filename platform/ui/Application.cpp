@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace velmora::platform {
 
@@ -17,6 +20,11 @@ int runApplication(char* programName, const std::function<int()>& entry) {
 }
 
 void applyDesignLook() {
+    // Qt's own texts (the buttons of a message box) in Chinese, from the distribution's translations.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font = QApplication::font();
     font.setPixelSize(12);

@@ -7,7 +7,8 @@ namespace velmora::platform {
 // Creates the application (given only the program's name: the command line is not read), sets the desktop look
 // the windows are designed for, and returns what `entry` returns.
 int runApplication(char* programName, const std::function<int()>& entry);
-// Gives the application its look: the 12-pixel font the window designs are laid out for.
+// Gives the application its look: Qt's own texts in Chinese and the 12-pixel font the window designs are laid out
+// for.
 void applyDesignLook();
 // Runs the window message loop until the last window is gone.
 void runMessageLoop();

@@ -59,42 +59,48 @@ void Control::setEnabled(bool enabled) {
 
 int Control::left() const {
     ControlWidget* c = controlWidget();
-    return c ? c->widget()->x() : 0;
+    return c ? c->place().x() : 0;
 }
 
 int Control::top() const {
     ControlWidget* c = controlWidget();
-    return c ? c->widget()->y() : 0;
+    return c ? c->place().y() : 0;
 }
 
 int Control::width() const {
     ControlWidget* c = controlWidget();
-    return c ? c->widget()->width() : 0;
+    return c ? c->place().width() : 0;
 }
 
 int Control::height() const {
     ControlWidget* c = controlWidget();
-    return c ? c->widget()->height() : 0;
+    return c ? c->place().height() : 0;
 }
 
 void Control::setLeft(int left) {
     if (ControlWidget* c = controlWidget())
-        c->widget()->move(left, c->widget()->y());
+        c->setPlace(c->place().translated(left - c->place().x(), 0));
 }
 
 void Control::setTop(int top) {
     if (ControlWidget* c = controlWidget())
-        c->widget()->move(c->widget()->x(), top);
+        c->setPlace(c->place().translated(0, top - c->place().y()));
 }
 
 void Control::setWidth(int width) {
-    if (ControlWidget* c = controlWidget())
-        c->widget()->resize(width, c->widget()->height());
+    if (ControlWidget* c = controlWidget()) {
+        QRect place = c->place();
+        place.setWidth(width);
+        c->setPlace(place);
+    }
 }
 
 void Control::setHeight(int height) {
-    if (ControlWidget* c = controlWidget())
-        c->widget()->resize(c->widget()->width(), height);
+    if (ControlWidget* c = controlWidget()) {
+        QRect place = c->place();
+        place.setHeight(height);
+        c->setPlace(place);
+    }
 }
 
 Color Control::backColor() const {

@@ -66,7 +66,7 @@ ControlWidget* createControl(const ControlDesign& design, QWidget* parent, Contr
     QWidget* widget = control->widget();
     widget->setObjectName(utf8ToQString(design.name));
     control->setup(design, std::move(sink));
-    widget->setGeometry(design.place.left, design.place.top, design.place.width, design.place.height);
+    control->setPlace(QRect(design.place.left, design.place.top, design.place.width, design.place.height));
     if (!design.caption.empty())
         control->setText(Text::fromUtf8(design.caption));
     widget->setEnabled(design.enabled);

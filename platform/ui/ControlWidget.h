@@ -35,6 +35,12 @@ public:
     // A handle that stops existing when this control goes.
     Control handle() const { return Control(m_anchor); }
 
+    // Where the program has placed the control in its parent, as the design or a later move gave it. A kind may
+    // take more room on the screen than that (a label whose caption is wider than its box); the program sees only
+    // the place it gave.
+    virtual QRect place() { return widget()->geometry(); }
+    virtual void setPlace(const QRect& place) { widget()->setGeometry(place); }
+
     virtual Text text() const { return {}; }
     virtual void setText(const Text&) {}
     virtual Color backColor() const { return m_back; }

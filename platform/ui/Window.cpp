@@ -16,11 +16,21 @@
 #include <QWindow>
 
 namespace velmora::platform {
+namespace {
+
+// The title the window system shows. It puts the program's name on a window without a title, so an empty caption
+// goes as a blank.
+QString shownTitle(const Text& caption) {
+    return caption.empty() ? QStringLiteral(" ") : toQString(caption);
+}
+
+} // namespace
 
 Window::Window(const WindowDesign& design)
-    : d(std::make_unique<WindowPrivate>()) {
+    : d(std::make_unique<WindowPrivate>())
+    , m_caption(Text::fromUtf8(design.caption)) {
     d->widget = new WindowWidget(*this, nullptr);
-    d->widget->setWindowTitle(utf8ToQString(design.caption));
+    d->widget->setWindowTitle(shownTitle(m_caption));
     d->client = new QWidget(d->widget);
     buildMenus(design);
     d->frame =
@@ -132,7 +142,8 @@ Control Window::copyControl(const Control& source) {
         return {};
     ControlDesign design = original->design();
     QWidget* from = original->widget();
-    design.place = {from->x(), from->y(), from->width(), from->height()};
+    const QRect place = original->place();
+    design.place = {place.x(), place.y(), place.width(), place.height()};
     const Text caption = original->text();
     design.caption = {};
     design.visible = !from->isHidden();
@@ -143,12 +154,14 @@ Control Window::copyControl(const Control& source) {
 }
 
 Text Window::caption() const {
-    return d->widget ? fromQString(d->widget->windowTitle()) : Text();
+    return d->widget ? m_caption : Text();
 }
 
 void Window::setCaption(const Text& caption) {
-    if (d->widget)
-        d->widget->setWindowTitle(toQString(caption));
+    if (!d->widget)
+        return;
+    m_caption = caption;
+    d->widget->setWindowTitle(shownTitle(caption));
 }
 
 int Window::left() const {

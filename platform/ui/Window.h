@@ -104,6 +104,7 @@ private:
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // The Qt side: the window's widgets, menus and tray icon.
     std::unique_ptr<WindowPrivate> d;
+    Text m_caption;
     std::vector<Control> m_controls;
     std::map<std::pair<std::string, Event>, std::function<void(const EventArgs&)>> m_handlers;
     std::function<bool()> m_closeHandler;

@@ -2,21 +2,29 @@
 
 #include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseEngine.h"
 #include "platform/files/FileSystem.h"
 #include "tests/support/WindowTest.h"
 
+#include <optional>
+#include <ostream>
 #include <vector>
 
 namespace velmora::testing {
 
-// A remembered login as a test writes it into sys_vlm.xdb.
+// A remembered login as sys_vlm.xdb holds it.
 struct RememberedLogin {
-    int type;
+    int type = 0;
     Text name;
     Text password;
-    bool remember;
-    bool verifyUser;
-    double lastLogin; // OLE date
+    bool remember = false;
+    bool verifyUser = false;
+    platform::DateTime lastLogin;
+    friend bool operator==(const RememberedLogin&, const RememberedLogin&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const RememberedLogin& login) {
+        return out << login.type << " " << login.name.toUtf8() << " " << login.password.toUtf8() << " "
+                   << login.remember << " " << login.verifyUser << " " << login.lastLogin.oleDate;
+    }
 };
 
 // Writes a record file holding exactly these logins, through the engine.
@@ -33,27 +41,32 @@ inline void writeRememberedLogins(const std::vector<RememberedLogin>& logins) {
         dbStoreField(Records::passwordField(), "fixture", login.password);
         dbStoreField(Records::rememberField(), "fixture", login.remember);
         dbStoreField(Records::verifyUserField(), "fixture", login.verifyUser);
-        dbStoreField(Records::lastLoginField(), "fixture", DateTime{login.lastLogin});
+        dbStoreField(Records::lastLoginField(), "fixture", login.lastLogin);
     }
     dbCloseAll();
 }
 
-// The remembered logins in file order, as (type, name) pairs.
-inline std::vector<std::pair<int, Text>> readRememberedLogins() {
+// The remembered logins in file order, read by an engine of their own (the program's open files stay as they are);
+// nullopt when the file is no valid record file.
+inline std::optional<std::vector<RememberedLogin>> readRememberedLogins() {
     namespace Records = login::LoginRecordFile;
     using namespace platform;
-    std::vector<std::pair<int, Text>> found;
-    dbCloseAll();
-    if (!dbOpen(Records::path(), "check", Records::password()))
-        return found;
-    dbFirst();
-    for (int i = dbRecordCount(); i > 0; --i) {
-        found.emplace_back(static_cast<int>(fieldNumber(dbField(Records::typeField()))),
-                           fieldText(dbField(Records::nameField())));
-        dbNext();
-    }
-    dbCloseAll();
-    return found;
+    DatabaseEngine reader;
+    if (!reader.open(Records::path(), "check", Records::password()))
+        return std::nullopt;
+    std::vector<RememberedLogin> logins;
+    for (bool more = reader.first(); more; more = reader.next())
+        logins.push_back(
+            {static_cast<int>(fieldNumber(reader.field(Records::typeField()))),
+             fieldText(reader.field(Records::nameField())), fieldText(reader.field(Records::passwordField())),
+             fieldBool(reader.field(Records::rememberField())), fieldBool(reader.field(Records::verifyUserField())),
+             fieldDateTime(reader.field(Records::lastLoginField()))});
+    return logins;
+}
+
+// The same; none when there is no valid file.
+inline std::vector<RememberedLogin> rememberedLogins() {
+    return readRememberedLogins().value_or(std::vector<RememberedLogin>{});
 }
 
 } // namespace velmora::testing

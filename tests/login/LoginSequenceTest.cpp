@@ -3,8 +3,6 @@
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/db/Database.h"
-#include "platform/files/FileSystem.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -25,14 +23,7 @@ using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
 
-// A remembered login as the file holds it after a login.
-struct StoredLogin {
-    int type = 0;
-    Text name;
-    Text password;
-    bool remember = false;
-    bool verifyUser = false;
-};
+using testing::rememberedLogins;
 
 class LoginSequenceTest : public testing::WindowTest {
 protected:
@@ -59,6 +50,21 @@ protected:
         loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(remember);
     }
     void pressLogin() { loginWindow->control(kLoginButton).click(); }
+    static void pressKeyboardKey(const char* caption) {
+        for (const Control& key : softKeyboardState().keyButtons)
+            if (key.text() == Text(caption)) {
+                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no key " << caption;
+    }
+    // A fresh login window, as the next start of the program shows it.
+    void reopenLoginWindow() {
+        WindowManager::instance().destroyAll();
+        loginWindow = loadWindow<LoginWindow>();
+        ASSERT_NE(loginWindow, nullptr);
+        desktop.clearRecords();
+    }
 
     std::vector<std::string> pagesRequested() {
         std::vector<std::string> pages;
@@ -67,199 +73,214 @@ protected:
         return pages;
     }
 
-    static std::vector<StoredLogin> storedLogins() {
-        namespace Records = LoginRecordFile;
-        std::vector<StoredLogin> found;
-        dbCloseAll();
-        if (!dbOpen(Records::path(), "check", Records::password()))
-            return found;
-        dbFirst();
-        for (int i = dbRecordCount(); i > 0; --i) {
-            found.push_back({static_cast<int>(fieldNumber(dbField(Records::typeField()))),
-                             fieldText(dbField(Records::nameField())), fieldText(dbField(Records::passwordField())),
-                             fieldBool(dbField(Records::rememberField())),
-                             fieldBool(dbField(Records::verifyUserField()))});
-            dbNext();
-        }
-        dbCloseAll();
-        return found;
-    }
-
     testing::StandInService service;
     LoginWindow* loginWindow = nullptr;
 };
 
-TEST_F(LoginSequenceTest, ASuccessfulLoginOfEachTypeTakesTheMainRoad) {
-    const struct {
-        int type;
-        const char* typeKey;
-        const char* name;
-        const char* password;
-    } cases[] = {
-        {1, "vlid", "10001", "zs123456"},
-        {2, "name", "张三", "zs123456"},
-        {3, "email", "zhangsan@velmora.example", "zs123456"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typeKey);
-        dbCloseAll();
-        deleteFile(LoginRecordFile::path());
-        TearDown();
-        SetUp();
-        typeLogin(c.type, gbk(c.name), gbk(c.password));
-        pressLogin();
+// A fixture whose every case is a test of its own, with a fresh program folder and fresh windows.
+template <class Case> class LoginCaseTest : public LoginSequenceTest, public ::testing::WithParamInterface<Case> {};
 
-        EXPECT_EQ(pagesRequested(),
-                  (std::vector<std::string>{"/vpx/online_num.asp", "/vpx/list_num.asp", "/vpx/User.asp",
-                                            "/vpx/user_info_ec.asp", "/vpx/user_info_ec.asp", "/vpx/list_soft.asp",
-                                            "/vpx/user_soft.asp"}));
-        const auto requests = service->requests();
-        ASSERT_GE(requests.size(), 5u);
-        const auto& loginRequest = requests[2];
-        EXPECT_EQ(loginRequest.keys(), (std::vector<std::string>{"type", "UserName", "Password", "Submit"}));
-        EXPECT_EQ(loginRequest.value("type"), c.typeKey);
-        EXPECT_EQ(loginRequest.value("UserName"), c.name);
-        EXPECT_EQ(loginRequest.value("Password"), service::hashPassword16(gbk(c.password)).toUtf8());
-        EXPECT_EQ(loginRequest.value("Submit"), "OK");
-        EXPECT_EQ(requests[3].value("typelog"), c.typeKey);
-        EXPECT_EQ(requests[4].value("typelog"), "name");
-        EXPECT_EQ(requests[4].value("UserName"), "张三");
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
-        EXPECT_FALSE(windowExists<LoginWindow>());
-        auto* mainWindow = findWindow<mainwindow::MainWindow>();
-        ASSERT_NE(mainWindow, nullptr);
-        EXPECT_TRUE(mainWindow->control("高级选择夹1").visible());
-        EXPECT_FALSE(mainWindow->control("透明标签4").visible());
-        EXPECT_EQ(mainWindow->control<Timer>("时钟3").interval(), 0);
-        EXPECT_EQ(mainWindow->control<Timer>("时钟2").interval(), 2000);
+struct LoginTypeCase {
+    const char* name;
+    int type;
+    const char* typeKey;
+    const char* loginName;
+    const char* password;
+};
 
-        const app::MemberState& member = app::memberState();
-        EXPECT_EQ(member.loggedIn, 1);
-        EXPECT_EQ(member.everLoggedIn, 1);
-        EXPECT_EQ(member.userName, gbk("张三"));
-        EXPECT_EQ(member.loginType, 2); // the service named the member: later command lines say "name"
-        EXPECT_EQ(member.accountNumber, Text("10001"));
+void PrintTo(const LoginTypeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-        ASSERT_EQ(desktop.notices.size(), 1u);
-        EXPECT_EQ(desktop.notices[0].title, gbk("欢迎张三登陆Velmora"));
-        EXPECT_NE(findText(desktop.notices[0].body, "10001"), -1);
-        EXPECT_NE(findText(desktop.notices[0].body, gbk("用户类型：普通会员")), -1);
-        EXPECT_EQ(desktop.notices[0].firstColor, 0x00FFCC99u);
+using SuccessfulLoginTest = LoginCaseTest<LoginTypeCase>;
+
+TEST_P(SuccessfulLoginTest, TakesTheMainRoad) {
+    const LoginTypeCase& c = GetParam();
+    typeLogin(c.type, gbk(c.loginName), gbk(c.password));
+    pressLogin();
+
+    EXPECT_EQ(pagesRequested(), (std::vector<std::string>{"/vpx/online_num.asp", "/vpx/list_num.asp", "/vpx/User.asp",
+                                                          "/vpx/user_info_ec.asp", "/vpx/user_info_ec.asp",
+                                                          "/vpx/list_soft.asp", "/vpx/user_soft.asp"}));
+    const auto requests = service->requests();
+    ASSERT_GE(requests.size(), 5u);
+    const auto& loginRequest = requests[2];
+    EXPECT_EQ(loginRequest.keys(), (std::vector<std::string>{"type", "UserName", "Password", "Submit"}));
+    EXPECT_EQ(loginRequest.value("type"), c.typeKey);
+    EXPECT_EQ(loginRequest.value("UserName"), c.loginName);
+    EXPECT_EQ(loginRequest.value("Password"), service::hashPassword16(gbk(c.password)).toUtf8());
+    EXPECT_EQ(loginRequest.value("Submit"), "OK");
+    EXPECT_EQ(requests[3].value("typelog"), c.typeKey);
+    EXPECT_EQ(requests[4].value("typelog"), "name");
+    EXPECT_EQ(requests[4].value("UserName"), "张三");
+
+    EXPECT_FALSE(windowExists<LoginWindow>());
+    auto* mainWindow = findWindow<mainwindow::MainWindow>();
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_TRUE(mainWindow->control("高级选择夹1").visible());
+    EXPECT_FALSE(mainWindow->control("透明标签4").visible());
+    EXPECT_EQ(mainWindow->control<Timer>("时钟3").interval(), 0);
+    EXPECT_EQ(mainWindow->control<Timer>("时钟2").interval(), 2000);
+
+    const app::MemberState& member = app::memberState();
+    EXPECT_EQ(member.loggedIn, 1);
+    EXPECT_EQ(member.everLoggedIn, 1);
+    EXPECT_EQ(member.userName, gbk("张三"));
+    EXPECT_EQ(member.loginType, 2); // the service named the member: later command lines say "name"
+    EXPECT_EQ(member.accountNumber, Text("10001"));
+
+    ASSERT_EQ(desktop.notices.size(), 1u);
+    EXPECT_EQ(desktop.notices[0].title, gbk("欢迎张三登陆Velmora"));
+    EXPECT_NE(findText(desktop.notices[0].body, "10001"), -1);
+    EXPECT_NE(findText(desktop.notices[0].body, gbk("用户类型：普通会员")), -1);
+    EXPECT_EQ(desktop.notices[0].firstColor, 0x00FFCC99u);
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+
+    const auto stored = rememberedLogins();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].type, c.type);
+    EXPECT_EQ(stored[0].name, gbk(c.loginName));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachType, SuccessfulLoginTest,
+                         ::testing::Values(LoginTypeCase{"AccountNumber", 1, "vlid", "10001", "zs123456"},
+                                           LoginTypeCase{"Nickname", 2, "name", "张三", "zs123456"},
+                                           LoginTypeCase{"Email", 3, "email", "zhangsan@velmora.example", "zs123456"}),
+                         caseName<LoginTypeCase>);
+
+struct FailureCase {
+    const char* name;
+    const char* loginName;
+    const char* password;
+    devservice::FailureMode failure;
+    const char* text;
+    const char* title;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using FailedLoginTest = LoginCaseTest<FailureCase>;
+
+TEST_P(FailedLoginTest, BringsTheLoginWindowBackAndSaysWhy) {
+    const FailureCase& c = GetParam();
+    service->setFailure(c.failure, "/vpx/User.asp");
+    typeLogin(1, gbk(c.loginName), gbk(c.password));
+    pressLogin();
+
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk(c.text));
+    EXPECT_EQ(desktop.messageBoxes[0].title, gbk(c.title));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(windowExists<mainwindow::MainWindow>());
+    ASSERT_TRUE(windowExists<LoginWindow>());
+    EXPECT_TRUE(loginWindow->visible());
+    EXPECT_EQ(loginWindow->control(kNameBox).text(), gbk(c.loginName));
+    EXPECT_EQ(loginWindow->control(kPasswordBox).text(), gbk(c.password));
+    EXPECT_EQ(app::memberState().loggedIn, 0);
+    EXPECT_TRUE(rememberedLogins().empty());
+    if (*c.loginName == '\0' || *c.password == '\0') {
+        EXPECT_TRUE(service.requestsFor("/vpx/User.asp").empty());
+    }
+}
+
+const char* const kWrongCredentials = "登陆失败,请确认你的用户名和密码是否正确!";
+const char* const kNetworkError = "登陆失败,请检查您的网络连接是否正常!";
+const char* const kIncompleteInput = "登陆失败,请确认您的注册用户名和用户密码输入完整!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedLoginTest,
+    ::testing::Values(
+        FailureCase{"WrongPassword", "10001", "nope", devservice::FailureMode::None, kWrongCredentials, "登陆失败"},
+        FailureCase{"EmptyName", "", "zs123456", devservice::FailureMode::None, kIncompleteInput, "信息不完整"},
+        FailureCase{"EmptyPassword", "10001", "", devservice::FailureMode::None, kIncompleteInput, "信息不完整"},
+        FailureCase{"EmptyReply", "10001", "zs123456", devservice::FailureMode::EmptyBody, kNetworkError, "网络错误"},
+        FailureCase{"ErrorPage", "10001", "zs123456", devservice::FailureMode::ServerError, kNetworkError, "网络错误"}),
+    caseName<FailureCase>);
+
+struct LoginReplyCase {
+    const char* name;
+    const char* reply;
+    const char* title; // "" for a success
+};
+
+void PrintTo(const LoginReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using LoginReplyTest = LoginCaseTest<LoginReplyCase>;
+
+TEST_P(LoginReplyTest, IsTestedExactly) {
+    const LoginReplyCase& c = GetParam();
+    service->setPageReply("/vpx/User.asp", gbk(c.reply).bytes());
+    typeLogin(1, "10001", "zs123456");
+    pressLogin();
+    if (*c.title == '\0') {
         EXPECT_TRUE(desktop.messageBoxes.empty());
-
-        const auto stored = storedLogins();
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(stored[0].type, c.type);
-        EXPECT_EQ(stored[0].name, gbk(c.name));
-    }
-}
-
-TEST_F(LoginSequenceTest, FailuresBringTheLoginWindowBackAndSayWhy) {
-    const char* wrongCredentials = "登陆失败,请确认你的用户名和密码是否正确!";
-    const char* network = "登陆失败,请检查您的网络连接是否正常!";
-    const char* incomplete = "登陆失败,请确认您的注册用户名和用户密码输入完整!";
-    const struct {
-        const char* what;
-        const char* name;
-        const char* password;
-        devservice::FailureMode failure;
-        const char* text;
-        const char* title;
-    } cases[] = {
-        {"wrong password", "10001", "nope", devservice::FailureMode::None, wrongCredentials, "登陆失败"},
-        {"empty name", "", "zs123456", devservice::FailureMode::None, incomplete, "信息不完整"},
-        {"empty password", "10001", "", devservice::FailureMode::None, incomplete, "信息不完整"},
-        {"empty reply", "10001", "zs123456", devservice::FailureMode::EmptyBody, network, "网络错误"},
-        {"error page", "10001", "zs123456", devservice::FailureMode::ServerError, network, "网络错误"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        service->setFailure(c.failure, "/vpx/User.asp");
-        typeLogin(1, gbk(c.name), gbk(c.password));
-        pressLogin();
-
-        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-        EXPECT_EQ(desktop.messageBoxes[0].text, gbk(c.text));
-        EXPECT_EQ(desktop.messageBoxes[0].title, gbk(c.title));
-        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
-        EXPECT_FALSE(windowExists<mainwindow::MainWindow>());
-        ASSERT_TRUE(windowExists<LoginWindow>());
-        EXPECT_TRUE(loginWindow->visible());
-        EXPECT_EQ(loginWindow->control(kNameBox).text(), gbk(c.name));
-        EXPECT_EQ(loginWindow->control(kPasswordBox).text(), gbk(c.password));
-        EXPECT_EQ(app::memberState().loggedIn, 0);
-        EXPECT_TRUE(storedLogins().empty());
-        if (*c.name == '\0' || *c.password == '\0') {
-            EXPECT_TRUE(service.requestsFor("/vpx/User.asp").empty());
-        }
-    }
-}
-
-TEST_F(LoginSequenceTest, LoginRepliesAreTestedExactly) {
-    const struct {
-        const char* reply;
-        const char* title; // "" for a success
-    } cases[] = {
-        {"用户名或密码错误", "登陆失败"},
-        {"用户名或密码错误!", "网络错误"}, // not the whole reply
-        {"登陆成功", ""},
-        {"登陆成功，欢迎", ""},
-        {"登陆", "网络错误"}, // shorter than the prefix
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply);
-        TearDown();
-        SetUp();
-        service->setPageReply("/vpx/User.asp", gbk(c.reply).bytes());
-        typeLogin(1, "10001", "zs123456");
-        pressLogin();
-        service->clearPageReplies();
-        if (*c.title == '\0') {
-            EXPECT_TRUE(desktop.messageBoxes.empty());
-            EXPECT_EQ(app::memberState().loggedIn, 1);
-        } else {
-            ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-            EXPECT_EQ(desktop.messageBoxes[0].title, gbk(c.title));
-        }
-    }
-}
-
-TEST_F(LoginSequenceTest, UserInformationRepliesFillOnlyWhatTheyHold) {
-    const struct {
-        const char* first;
-        const char* second;
-        const char* userName;
-        int loginType;
-        const char* account;
-    } cases[] = {
-        {"#10001#普通会员#", "#10001#普通会员#张三", "张三", 1, "10001"}, // empty field 4: the typed name stays
-        {"#10001#普通会员#张三", "#10001#普通会员#", "", 2, "10001"},     // the second form takes an empty name
-        {"", "", "10001", 1, ""},                                         // both fail: the login still succeeds
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.first);
-        TearDown();
-        SetUp();
-        int infoRequests = 0;
-        service->setRequestObserver([&](const devservice::LoggedRequest& request) {
-            if (request.page == "/vpx/user_info_ec.asp" && ++infoRequests == 2)
-                service->setPageReply("/vpx/user_info_ec.asp", gbk(c.second).bytes());
-        });
-        service->setPageReply("/vpx/user_info_ec.asp", gbk(c.first).bytes());
-        typeLogin(1, "10001", "zs123456");
-        pressLogin();
-        service->setRequestObserver({});
-        service->clearPageReplies();
         EXPECT_EQ(app::memberState().loggedIn, 1);
-        EXPECT_EQ(app::memberState().userName, gbk(c.userName));
-        EXPECT_EQ(app::memberState().loginType, c.loginType);
-        EXPECT_EQ(app::memberState().accountNumber, gbk(c.account));
-        ASSERT_EQ(desktop.notices.size(), 1u);
-        EXPECT_EQ(desktop.notices[0].title, gbk("欢迎") + gbk(c.userName) + gbk("登陆Velmora"));
+    } else {
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(desktop.messageBoxes[0].title, gbk(c.title));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, LoginReplyTest,
+                         ::testing::Values(LoginReplyCase{"WrongCredentials", "用户名或密码错误", "登陆失败"},
+                                           LoginReplyCase{"NotTheWholeReply", "用户名或密码错误!", "网络错误"},
+                                           LoginReplyCase{"Success", "登陆成功", ""},
+                                           LoginReplyCase{"SuccessWithMore", "登陆成功，欢迎", ""},
+                                           LoginReplyCase{"ShorterThanThePrefix", "登陆", "网络错误"}),
+                         caseName<LoginReplyCase>);
+
+struct UserInfoCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* userName;
+    int loginType;
+    const char* account;
+};
+
+void PrintTo(const UserInfoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using UserInfoTest = LoginCaseTest<UserInfoCase>;
+
+TEST_P(UserInfoTest, RepliesFillOnlyWhatTheyHold) {
+    const UserInfoCase& c = GetParam();
+    int infoRequests = 0;
+    service->setRequestObserver([&](const devservice::LoggedRequest& request) {
+        if (request.page == "/vpx/user_info_ec.asp" && ++infoRequests == 2)
+            service->setPageReply("/vpx/user_info_ec.asp", gbk(c.second).bytes());
+    });
+    service->setPageReply("/vpx/user_info_ec.asp", gbk(c.first).bytes());
+    typeLogin(1, "10001", "zs123456");
+    pressLogin();
+    service->setRequestObserver({});
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+    EXPECT_EQ(app::memberState().userName, gbk(c.userName));
+    EXPECT_EQ(app::memberState().loginType, c.loginType);
+    EXPECT_EQ(app::memberState().accountNumber, gbk(c.account));
+    ASSERT_EQ(desktop.notices.size(), 1u);
+    EXPECT_EQ(desktop.notices[0].title, gbk("欢迎") + gbk(c.userName) + gbk("登陆Velmora"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserInformation, UserInfoTest,
+    ::testing::Values(
+        // An empty field 4: the typed name stays.
+        UserInfoCase{"FirstWithoutAName", "#10001#普通会员#", "#10001#普通会员#张三", "张三", 1, "10001"},
+        // The second form takes an empty name.
+        UserInfoCase{"SecondWithoutAName", "#10001#普通会员#张三", "#10001#普通会员#", "", 2, "10001"},
+        // Both fail: the login still succeeds.
+        UserInfoCase{"BothFail", "", "", "10001", 1, ""}),
+    caseName<UserInfoCase>);
 
 TEST_F(LoginSequenceTest, AnUnreachableServiceIsANetworkError) {
     service->stop();
@@ -276,17 +297,30 @@ TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
         const char* storedPassword;
     } logins[] = {{false, ""}, {true, "zs123456"}, {false, ""}};
     for (const auto& login : logins) {
-        TearDown();
-        SetUp();
+        reopenLoginWindow();
         typeLogin(1, "10001", "zs123456", login.remember);
         loginWindow->control<CheckBox>(kVerifyUserBox).setChecked(login.remember);
         pressLogin();
-        const auto stored = storedLogins();
+        const auto stored = rememberedLogins();
         ASSERT_EQ(stored.size(), 1u); // one record per type and name
         EXPECT_EQ(stored[0].password, Text(login.storedPassword));
         EXPECT_EQ(stored[0].remember, login.remember);
         EXPECT_EQ(stored[0].verifyUser, login.remember);
     }
+}
+
+TEST_F(LoginSequenceTest, ANameTooLongToRememberStillLogsInAndLeavesNoEmptyRecord) {
+    service->setPageReply("/vpx/User.asp", gbk("登陆成功").bytes());
+    for (int login = 0; login < 2; ++login) {
+        reopenLoginWindow();
+        typeLogin(1, Text(std::string(129, '1')), "zs123456", true);
+        pressLogin();
+        EXPECT_EQ(app::memberState().loggedIn, 1);
+        EXPECT_TRUE(desktop.messageBoxes.empty());
+    }
+    EXPECT_TRUE(rememberedLogins().empty());
+    reopenLoginWindow();
+    EXPECT_EQ(loginWindow->control<ComboBox>(kNameBox).count(), 0);
 }
 
 TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
@@ -303,7 +337,7 @@ TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
     pressLogin();
     service->setRequestObserver({});
     EXPECT_TRUE(changed);
-    const auto stored = storedLogins();
+    const auto stored = rememberedLogins();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, Text("10001"));
     EXPECT_EQ(stored[0].password, Text("zs123456"));
@@ -313,15 +347,13 @@ TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {
 
 TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
     const auto logInAs = [this](const char* name, const char* password) {
-        WindowManager::instance().destroyAll();
-        loginWindow = loadWindow<LoginWindow>();
+        reopenLoginWindow();
         typeLogin(1, name, password);
         pressLogin();
         EXPECT_EQ(app::memberState().loggedIn, 1) << name;
     };
     const auto listed = [this] {
-        WindowManager::instance().destroyAll();
-        loginWindow = loadWindow<LoginWindow>();
+        reopenLoginWindow();
         std::vector<Text> names;
         const ComboBox box = loginWindow->control<ComboBox>(kNameBox);
         for (int i = 0; i < box.count(); ++i)
@@ -336,21 +368,25 @@ TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
     logInAs("10001", "zs123456");
     EXPECT_EQ(listed(), (std::vector<Text>{"10001", "10002"}));
 
-    dbCloseAll();
-    ASSERT_TRUE(dbOpen(LoginRecordFile::path(), "check", LoginRecordFile::password()));
-    dbFirst();
-    EXPECT_EQ(fieldDateTime(dbField(LoginRecordFile::lastLoginField())), clock.now()); // 10001, just now
-    dbCloseAll();
+    const auto stored = rememberedLogins();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].lastLogin, clock.now()); // 10001, just now
+}
+
+TEST_F(LoginSequenceTest, TheKeyboardsEnterStartsTheLogin) {
+    loginWindow->control(kSoftKeyboardButton).click();
+    typeLogin(1, "10001", "zs123456");
+    pressKeyboardKey("et");
+    EXPECT_EQ(service.requestsFor("/vpx/User.asp").size(), 1u);
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+    EXPECT_FALSE(windowExists<LoginWindow>());
+    EXPECT_TRUE(windowExists<mainwindow::MainWindow>());
 }
 
 TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {
     loginWindow->control(kSoftKeyboardButton).click();
     typeLogin(1, "10001", "zs123456");
-    service.holdNextReply("/vpx/User.asp", [] {
-        for (const Control& key : softKeyboardState().keyButtons)
-            if (key.text() == Text("et"))
-                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
-    });
+    service.holdNextReply("/vpx/User.asp", [this] { pressKeyboardKey("et"); });
     pressLogin();
     EXPECT_EQ(service.requestsFor("/vpx/User.asp").size(), 1u);
     EXPECT_TRUE(windowExists<mainwindow::MainWindow>());

@@ -9,6 +9,8 @@
 #include "platform/ui/controls/ListView.h"
 #include "tests/login/LoginRecordFixture.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,8 +20,8 @@ namespace {
 using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
-using testing::readRememberedLogins;
 using testing::RememberedLogin;
+using testing::rememberedLogins;
 using testing::writeRememberedLogins;
 
 class LoginWindowTest : public testing::WindowTest {
@@ -107,7 +109,7 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
     EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::YesNo);
     EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
-    EXPECT_EQ(readRememberedLogins().size(), 6u);
+    EXPECT_EQ(rememberedLogins().size(), 6u);
 
     window = findWindow<LoginWindow>();
     desktop.answerMessageBoxes({MessageAnswer::Yes});
@@ -115,10 +117,10 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
     EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
     EXPECT_EQ(window->control(kPasswordBox).text(), Text("pw-new")); // the boxes keep what they show
     EXPECT_TRUE(window->control<CheckBox>(kRememberPasswordBox).checked());
-    const auto left = readRememberedLogins();
+    const auto left = rememberedLogins();
     ASSERT_EQ(left.size(), 3u);
-    for (const auto& [type, name] : left)
-        EXPECT_NE(type, 1) << name.toUtf8();
+    for (const RememberedLogin& login : left)
+        EXPECT_NE(login.type, 1) << login.name.toUtf8();
 }
 
 TEST_F(LoginWindowTest, ADamagedRecordFileStaysAndTheListStaysEmpty) {
@@ -157,6 +159,28 @@ TEST_F(LoginWindowTest, EveryStartWritesTheDesignColours) {
         EXPECT_EQ(iniReadText(ini, "face", "fg"), Text("16776183"));
         EXPECT_EQ(iniReadText(ini, "face", "ln"), Text("13018247"));
         destroyWindow(window);
+    }
+}
+
+TEST_F(LoginWindowTest, EveryCaptionShowsWholeAtTheWindowsFontSize) {
+    LoginWindow* window = open();
+    const QWidget* shown = qtWidget(*window);
+    const int fontSize = shown->font().pixelSize();
+    const QRect boxes[] = {qtWidget(window->control(kNameBox))->geometry(),
+                           qtWidget(window->control(kPasswordBox))->geometry()};
+    for (const char* tab : {kNumberTab, kNicknameTab, kEmailTab}) {
+        pressTab(*window, tab);
+        for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(shown))
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->font().pixelSize(), fontSize);
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            if (label->parentWidget() == qtWidget(window->control(kPanel))) {
+                for (const QRect& box : boxes)
+                    EXPECT_FALSE(label->geometry().intersects(box));
+            }
+        }
     }
 }
 

@@ -64,6 +64,7 @@ TEST_F(SoftKeyboardTest, MakesNinetySixKeysBesideTheLoginWindow) {
     EXPECT_EQ(keys[95].left(), 15 * 21);
     EXPECT_EQ(keys[95].top(), 5 * 24);
     EXPECT_TRUE(keys[95].visible());
+    EXPECT_EQ(keyboard->caption(), Text());
 }
 
 TEST_F(SoftKeyboardTest, FollowsMovesAndReopensFresh) {
@@ -91,6 +92,9 @@ TEST_F(SoftKeyboardTest, KeysTypeIntoThePasswordBox) {
     for (const char* key : {"A", "b", "1", "sp", "~"})
         press(key);
     EXPECT_EQ(password(), Text("xAb1 ~"));
+    press("&");
+    EXPECT_EQ(password(), Text("xAb1 ~&"));
+    press("bs");
     press("bs");
     EXPECT_EQ(password(), Text("xAb1 "));
 

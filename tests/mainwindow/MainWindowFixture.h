@@ -31,7 +31,10 @@ public:
             if (position > 1)
                 joined += service::FieldSeparator;
             const auto given = fields.find(position);
-            joined += given == fields.end() ? Text("f" + std::to_string(position)) : gbk(given->second.c_str());
+            if (given == fields.end())
+                joined += Text("f") + Text(std::to_string(position));
+            else
+                joined += gbk(given->second.c_str());
         }
         return joined;
     }

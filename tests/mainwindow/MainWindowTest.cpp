@@ -1,13 +1,16 @@
 #include "app/WorkerHandoff.h"
 #include "mainwindow/MainWindowState.h"
+#include "platform/files/FileSystem.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/controls/AdvancedTab.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/WrappingTabBar.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velmora::mainwindow {
@@ -58,6 +61,41 @@ TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
         EXPECT_EQ(window->control(name).backColor(), kSkinBack) << name;
     EXPECT_EQ(rollMenu(*window, kRollMenu4).fillColor(), kSkinBack);
 }
+
+struct SkinFileCase {
+    const char* name;
+    const char* file; // nullptr: no file
+    Color back;
+};
+
+void PrintTo(const SkinFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SkinColourTest : public MainWindowFixture, public ::testing::WithParamInterface<SkinFileCase> {};
+
+TEST_P(SkinColourTest, TheWindowPaintsWithTheColourTheFileHolds) {
+    const SkinFileCase& c = GetParam();
+    const Text file = programPath("color.ini");
+    if (c.file)
+        ASSERT_TRUE(writeFileBytes(file, c.file));
+    else
+        deleteFile(file);
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->backColor(), c.back);
+    for (const char* name :
+         {kStatusBar, kToolBar, kCategoryTab, kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6})
+        EXPECT_EQ(window->control(name).backColor(), c.back) << name;
+    EXPECT_EQ(rollMenu(*window, kRollMenu4).fillColor(), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourFiles, SkinColourTest,
+    ::testing::Values(SkinFileCase{"Number", "[face]\r\nbg=123\r\n", 123},
+                      SkinFileCase{"Empty", "[face]\r\nbg=\r\n", 0}, SkinFileCase{"NoFile", nullptr, 0},
+                      SkinFileCase{"ByHand", "[face]\r\nfg=1\r\nbg=4210816\r\nln=2\r\n", 0x00404080}),
+    [](const ::testing::TestParamInfo<SkinFileCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MainWindowTest, TheDesignedPauseComesOnceBothCountsAreInAndBeforeTheWindowGoesToTheTop) {
     std::size_t requestsAtPause = 0;
@@ -115,6 +153,27 @@ TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {
     EXPECT_FALSE(window->control(kBusyCaption).visible());
     EXPECT_FALSE(window->control(kMarqueeFrame).visible());
     EXPECT_FALSE(window->control(kBusyPicture).visible());
+}
+
+TEST_F(MainWindowTest, EveryPageNameShowsWholeAndEveryPageIsOneClickAway) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->showLoggedInView();
+    AdvancedTab tab = window->control<AdvancedTab>(kCategoryTab);
+    auto* headers = qtWidget(tab)->findChild<WrappingTabBar*>();
+    ASSERT_NE(headers, nullptr);
+    ASSERT_EQ(headers->count(), 6);
+    for (int page = 0; page < headers->count(); ++page) {
+        const QRect header = headers->headerRect(page);
+        SCOPED_TRACE(headers->tabText(page).toStdString());
+        EXPECT_TRUE(headers->rect().contains(header));
+        EXPECT_GT(header.width(), headers->fontMetrics().horizontalAdvance(headers->tabText(page)));
+        for (int other = 0; other < page; ++other)
+            EXPECT_FALSE(header.intersects(headers->headerRect(other)));
+        QTest::mouseClick(headers, Qt::LeftButton, {}, header.center());
+        EXPECT_EQ(tab.page(), page);
+    }
+    EXPECT_LE(headers->geometry().bottom(), qtWidget(tab)->height() / 4) << "the pages keep their room";
 }
 
 TEST_F(MainWindowTest, TheMarqueeMovesNinePlacesHoldsOneTickAndGoesOnInANewWindow) {

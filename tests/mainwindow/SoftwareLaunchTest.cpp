@@ -115,6 +115,32 @@ TEST_F(SoftwareLaunchTest, APriceBelowTwoOrAnOwnedProductStartsTheOthersAreOffer
     EXPECT_TRUE(window->alwaysOnTop());
 }
 
+TEST_F(SoftwareLaunchTest, EachCategoryMenuStartsItsOwnProducts) {
+    const struct {
+        const char* menu;
+        const char* category;
+        const char* file;
+    } menus[] = {
+        {kRollMenu1, "学习", "soft\\study.exe"}, {kRollMenu2, "商业", "soft\\business.exe"},
+        {kRollMenu3, "交流", "soft\\talk.exe"},  {kRollMenu5, "娱乐", "soft\\play.exe"},
+        {kRollMenu6, "新闻", "soft\\news.exe"},  {kRollMenu4, "我的Velmora", "soft\\mine.exe"},
+    };
+    std::vector<Text> records;
+    for (const auto& m : menus) {
+        putProgram(m.file);
+        records.push_back(R::product(static_cast<int>(records.size()) + 1, std::to_string(301 + records.size()),
+                                     m.category, m.category, program("0", m.file)));
+    }
+    loadCatalogue(records);
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        desktop.programStarts.clear();
+        click(m.menu, 0);
+        EXPECT_EQ(desktop.programStarts, std::vector<Text>{commandLine(std::string(m.file) + " /a 张三 vlid 0")});
+        EXPECT_TRUE(desktop.messageBoxes.empty());
+    }
+}
+
 TEST_F(SoftwareLaunchTest, AMissingProgramTellsWhereToDownloadItWithTheWindowNotOnTopMeanwhile) {
     loadCatalogue({R::product(1, "201", "学习", "缺失", program("0", "soft\\gone.exe")),
                    R::product(2, "202", "商业", "已购缺失", program("9", "soft\\gone2.exe"))},
@@ -195,7 +221,8 @@ TEST_F(SoftwareLaunchTest, ARefreshDuringTheQuestionDoesNotChangeTheProductBeing
 TEST_F(SoftwareLaunchTest, ARefreshDuringTheLookupLeavesItOnTheListItBegan) {
     std::vector<Text> records;
     for (int i = 1; i <= 30; ++i)
-        records.push_back(R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i), program("5", "x.exe")));
+        records.push_back(
+            R::product(i, std::to_string(i), "学习", std::string("p") + std::to_string(i), program("5", "x.exe")));
     loadCatalogue(records);
     stand->setPageReply("/vpx/list_soft.asp", R::product(99, "30", "学习", "新", program("5", "x.exe")).bytes());
 

@@ -1,13 +1,12 @@
 #include "platform/ui/controls/AdvancedTabWidget.h"
 
-#include <QTabBar>
+#include "platform/ui/controls/WrappingTabBar.h"
 
 namespace velmora::platform {
 
 AdvancedTabWidget::AdvancedTabWidget(QWidget* parent)
     : TabControlWidget(parent) {
-    setUsesScrollButtons(true);
-    setElideMode(Qt::ElideNone);
+    setTabBar(new WrappingTabBar(this));
 }
 
 void AdvancedTabWidget::setHeadersShown(bool shown) {

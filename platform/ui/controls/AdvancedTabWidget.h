@@ -4,7 +4,8 @@
 
 namespace velmora::platform {
 
-// The advanced tab: named pages whose header row can be hidden, so that a page shows as a plain panel.
+// The advanced tab: named pages whose headers can be hidden, so that a page shows as a plain panel. The headers
+// wrap into rows rather than hide a name or a page.
 class AdvancedTabWidget : public TabControlWidget {
 public:
     explicit AdvancedTabWidget(QWidget* parent);

@@ -11,11 +11,12 @@ ButtonWidget::ButtonWidget(QWidget* parent)
 }
 
 Text ButtonWidget::text() const {
-    return fromQString(QPushButton::text());
+    return m_caption;
 }
 
 void ButtonWidget::setText(const Text& text) {
-    QPushButton::setText(toQString(text));
+    m_caption = text;
+    QPushButton::setText(toQString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 } // namespace velmora::platform

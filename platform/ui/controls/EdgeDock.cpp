@@ -4,10 +4,11 @@
 
 namespace velmora::platform {
 
-EdgeDock::EdgeDock(QWidget* bar, Edge edge)
+EdgeDock::EdgeDock(QWidget* bar, Edge edge, Width width)
     : QObject(bar)
     , m_bar(bar)
-    , m_edge(edge) {
+    , m_edge(edge)
+    , m_width(width) {
     if (QWidget* parent = bar->parentWidget())
         parent->installEventFilter(this);
 }
@@ -18,7 +19,9 @@ void EdgeDock::apply() {
     if (m_applying || !parent)
         return;
     const int height = bar->height();
-    const QRect docked(0, m_edge == Edge::Top ? 0 : parent->height() - height, parent->width(), height);
+    const int top = m_edge == Edge::Top ? 0 : parent->height() - height;
+    const QRect docked =
+        m_width == Width::Parent ? QRect(0, top, parent->width(), height) : QRect(bar->x(), top, bar->width(), height);
     if (bar->geometry() == docked)
         return;
     m_applying = true;

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/HyperlinkWidget.h"
 
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/QtText.h"
 
 #include <QMouseEvent>
@@ -7,19 +8,39 @@
 namespace velmora::platform {
 
 HyperlinkWidget::HyperlinkWidget(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+    , m_place(geometry())
+    , m_designFont(font()) {
     setCursor(Qt::PointingHandCursor);
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
+    m_designFont.setUnderline(true);
+    setFont(m_designFont);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0xCC));
     setPalette(palette);
 }
 
+void HyperlinkWidget::setPlace(const QRect& place) {
+    m_place = place;
+    fitCaption();
+}
+
 void HyperlinkWidget::setText(const Text& text) {
     m_caption = text;
     QLabel::setText(toQString(text));
+    fitCaption();
+}
+
+void HyperlinkWidget::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    fitCaption();
+}
+
+void HyperlinkWidget::fitCaption() {
+    // Drawn by the label itself from its left edge, where a left-aligned caption's fit begins.
+    const CaptionFit fit = captionFit(*this, m_place, QLabel::text(), m_designFont, Qt::AlignLeft);
+    setFont(fit.font);
+    if (geometry() != fit.shown)
+        setGeometry(fit.shown);
 }
 
 void HyperlinkWidget::click() {
@@ -28,7 +49,7 @@ void HyperlinkWidget::click() {
 }
 
 void HyperlinkWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = event->position().toPoint() + pos() - m_place.topLeft();
     raiseEvent(Event::PointerPressed, {event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y()});
     QLabel::mousePressEvent(event);
 }

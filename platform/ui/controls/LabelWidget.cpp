@@ -1,16 +1,23 @@
 #include "platform/ui/controls/LabelWidget.h"
 
+#include "platform/ui/CaptionFit.h"
 #include "platform/ui/QtText.h"
 
-#include <QFontMetrics>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velmora::platform {
 
 LabelWidget::LabelWidget(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+    , m_place(geometry()) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void LabelWidget::setPlace(const QRect& place) {
+    m_place = place;
+    fitCaption();
 }
 
 Text LabelWidget::text() const {
@@ -22,26 +29,28 @@ void LabelWidget::setText(const Text& text) {
     fitCaption();
 }
 
-void LabelWidget::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
+void LabelWidget::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
     fitCaption();
 }
 
+Qt::Alignment LabelWidget::captionAlignment() const {
+    return m_picture.isNull() ? alignment() : Qt::AlignCenter;
+}
+
 void LabelWidget::fitCaption() {
-    constexpr int kSmallestPixelSize = 9;
-    QFont fitted = parentWidget() ? parentWidget()->font() : font();
-    const int designSize = fitted.pixelSize() > 0 ? fitted.pixelSize() : 12;
-    for (int size = designSize; size >= kSmallestPixelSize; --size) {
-        fitted.setPixelSize(size);
-        if (QFontMetrics(fitted).horizontalAdvance(QLabel::text()) <= width())
-            break;
-    }
-    setFont(fitted);
+    const QFont designFont = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const CaptionFit fit = captionFit(*this, m_place, QLabel::text(), designFont, captionAlignment());
+    setFont(fit.font);
+    m_captionRect = fit.captionRect;
+    if (geometry() != fit.shown)
+        setGeometry(fit.shown);
+    update();
 }
 
 void LabelWidget::setPicture(const Bytes& bytes) {
     m_picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
-    update();
+    fitCaption();
 }
 
 void LabelWidget::click() {
@@ -49,20 +58,22 @@ void LabelWidget::click() {
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = event->position().toPoint() + pos() - m_place.topLeft();
     raiseEvent(Event::PointerPressed, {event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y()});
     QLabel::mousePressEvent(event);
 }
 
-void LabelWidget::paintEvent(QPaintEvent* event) {
-    if (m_picture.isNull()) {
-        QLabel::paintEvent(event);
-        return;
-    }
+void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    if (!m_picture.isNull()) {
+        const QRect box = m_place.translated(-pos());
+        painter.setClipRect(box);
+        painter.drawPixmap(box.topLeft(), m_picture);
+        painter.setClipping(false);
+    }
+    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, QLabel::text());
+    painter.drawText(m_captionRect, static_cast<int>(captionAlignment()), QLabel::text());
 }
 
 } // namespace velmora::platform

@@ -13,7 +13,7 @@ StatusBarWidget::StatusBarWidget(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 1, 0, 0);
     layout->setSpacing(2);
-    m_dock = new EdgeDock(this, EdgeDock::Edge::Bottom);
+    m_dock = new EdgeDock(this, EdgeDock::Edge::Bottom, EdgeDock::Width::Own);
 }
 
 void StatusBarWidget::setParts(std::string_view partsUtf8) {

@@ -12,7 +12,8 @@ namespace velmora::platform {
 
 class EdgeDock;
 
-// The status bar: along the bottom of its parent, split into parts of fixed widths (the last may take the rest).
+// The status bar: along the bottom of its parent at its own width, split into parts of fixed widths (the last may
+// take the rest).
 // The design's items give one part per line as "text|width", a width of -1 for the rest.
 class StatusBarWidget : public QFrame, public ControlWidget {
 public:

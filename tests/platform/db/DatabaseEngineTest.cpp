@@ -252,6 +252,41 @@ TEST_F(EngineTest, ChangesReachTheFileBeforeTheCallReturnsOrAreUndone) {
     EXPECT_EQ(dbRecordCount(), 1);
 }
 
+TEST_F(EngineTest, ATransactionWritesItsChangesOnceOrNotAtAll) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    const Text path = programPath("sub\\records.xdb");
+    createDatabase(path, allKindsFields(), kPassword);
+    ASSERT_TRUE(dbOpen(path, "t", kPassword));
+    appendRecords({{"a", 1}});
+    const Bytes before = fileBytes(path);
+    const auto appendAndName = [&](const Text& name) {
+        return dbAppendBlank() && dbStoreField(gbk("名称"), "t", name) && dbStoreField(gbk("数量"), "t", 2.0);
+    };
+
+    // Given up, or a change refused on the way: none of the changes is made.
+    EXPECT_FALSE(dbTransaction([&] { return appendAndName("b") && false; }));
+    EXPECT_FALSE(dbTransaction([&] { return appendAndName("123456789"); }));
+    EXPECT_EQ(dbRecordCount(), 1);
+    EXPECT_EQ(fileBytes(path), before);
+
+    // The file is written once, at the end.
+    Bytes during;
+    EXPECT_TRUE(dbTransaction([&] {
+        const bool changed = appendAndName("b") && dbFirst() && dbStoreField(gbk("名称"), "t", Text("a2"));
+        during = fileBytes(path);
+        return changed;
+    }));
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(readNames(path, kPassword), numbered({"a2", "b"}));
+
+    // A file that cannot be written keeps its records, on disk and in memory.
+    ASSERT_TRUE(QDir(folder.path() + "/sub").removeRecursively());
+    EXPECT_FALSE(dbTransaction([&] { return appendAndName("c"); }));
+    EXPECT_EQ(dbRecordCount(), 2);
+    dbFirst();
+    EXPECT_EQ(nameOf(dbField(gbk("名称"))), Text("a2"));
+}
+
 TEST_F(EngineTest, AConditionThatClosesTheFileEndsTheScan) {
     const Text path = programPath("records.xdb");
     createDatabase(path, allKindsFields());

@@ -92,10 +92,13 @@ TEST_F(ExtendedControlsTest, BarsDockAtTheEdgesAndKeepTheirPartsAndTips) {
     EXPECT_EQ(toolBar.width(), client->width());
     EXPECT_EQ(toolBar.height(), 28);
     EXPECT_EQ(statusBar.top() + statusBar.height(), client->height());
-    EXPECT_EQ(statusBar.width(), client->width());
+    EXPECT_EQ(statusBar.left(), 0);
+    EXPECT_EQ(statusBar.width(), 157); // its own width, not the window's
 
     window->setHeight(300);
+    window->setWidth(400);
     EXPECT_EQ(statusBar.top() + statusBar.height(), client->height());
+    EXPECT_EQ(statusBar.width(), 157);
 
     EXPECT_EQ(toolBar.buttonTip(0), Text());
     EXPECT_EQ(toolBar.buttonTip(2), gbk("刷新"));

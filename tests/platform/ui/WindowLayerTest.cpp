@@ -4,12 +4,15 @@
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/EditBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/TimerWidget.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -33,6 +36,8 @@ constexpr ControlDesign kProbeControls[] = {
     {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
     {.name = "时钟1", .kind = Timer::kType, .interval = 0},
     {.name = "列表1", .kind = ComboBox::kDropDownList, .place = {10, 150, 120, 20}, .items = "甲\n乙"},
+    {.name = "密码框", .kind = EditBox::kPassword, .place = {90, 120, 100, 20}},
+    {.name = "和键", .kind = Button::kSkinned, .place = {200, 120, 21, 24}, .caption = "&"},
 };
 
 class ProbeWindow : public Window {
@@ -74,6 +79,13 @@ private:
     bool onCloseRequested() { return allowClose; }
 };
 
+// A window whose design gives it no caption.
+class UntitledWindow : public Window {
+public:
+    UntitledWindow()
+        : Window(WindowDesign{.caption = "", .width = 120, .height = 80}) {}
+};
+
 using WindowLayerTest = testing::WindowTest;
 
 TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
@@ -96,6 +108,26 @@ TEST_F(WindowLayerTest, BuildsTheDesignAndFindsControlsByNameAndTag) {
     EXPECT_EQ(qtWidget(label)->parentWidget(), qtWidget(panel));
     EXPECT_FALSE(window->control("没有").exists());
     EXPECT_FALSE(window->control("模板键").visible());
+}
+
+TEST_F(WindowLayerTest, TextsShowAsTheDesignWritesThem) {
+    auto* window = loadWindow<ProbeWindow>();
+    EditBox password = window->control<EditBox>("密码框");
+    password.setText("abc");
+    EXPECT_EQ(qtWidgetAs<QLineEdit>(password)->displayText(), QStringLiteral("***"));
+    EXPECT_EQ(password.text(), Text("abc"));
+
+    // "&" is no access key on a button: Qt shows "&&" as "&".
+    const Control ampersand = window->control("和键");
+    EXPECT_EQ(ampersand.text(), Text("&"));
+    EXPECT_EQ(qtWidgetAs<QPushButton>(ampersand)->text(), QStringLiteral("&&"));
+
+    // The window system puts the program's name on a window without a title; a blank shows nothing.
+    auto* untitled = loadWindow<UntitledWindow>();
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_EQ(untitled->caption(), Text());
+    EXPECT_FALSE(qtWidget(*untitled)->windowTitle().isEmpty());
+    EXPECT_TRUE(qtWidget(*untitled)->windowTitle().trimmed().isEmpty());
 }
 
 TEST_F(WindowLayerTest, AClickRunsTheHandlerAndTheDoubleAnswersItsMessageBox) {
