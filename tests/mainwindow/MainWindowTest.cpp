@@ -1,8 +1,10 @@
 #include "app/WorkerHandoff.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/controls/AdvancedTab.h"
+#include "platform/ui/controls/RollMenuWidget.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/ToolBar.h"
@@ -138,6 +140,45 @@ TEST_F(MainWindowTest, TheDesignHasTheToolbarMenusAndCategoryPages) {
     EXPECT_EQ(menuItems(*window, kRollMenu5).size(), 4u);
     EXPECT_EQ(rollMenu(*window, kRollMenu6).groupName(0), gbk("自定义栏"));
     EXPECT_EQ(menuItems(*window, kRollMenu1).size(), 0u);
+}
+
+TEST_F(MainWindowTest, TheDesignGroupsShowAHeaderOnlyOverItemsAndNoneAfterAnEmptyCatalogue) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->showLoggedInView();
+    struct Case {
+        const char* menu;
+        int page;
+        std::vector<Text> headers;
+    };
+    const auto shownHeaders = [](RollMenuWidget& menu) {
+        std::vector<Text> names;
+        for (int group = 0; group < menu.groupCount(); ++group)
+            if (!menu.headerRect(group).isEmpty())
+                names.push_back(menu.groupName(group));
+        return names;
+    };
+    const Case cases[] = {{kRollMenu5, 3, {gbk("系统程序")}}, {kRollMenu6, 4, {}}, {kRollMenu4, 5, {gbk("系统程序")}}};
+    for (const Case& c : cases) {
+        window->control<AdvancedTab>(kCategoryTab).setPage(c.page);
+        RollMenuWidget& menu = *qtWidgetAs<RollMenuWidget>(window->control(c.menu));
+        EXPECT_EQ(shownHeaders(menu), c.headers) << c.menu;
+        menu.showItem(0);
+        const int whole = menu.itemRect(0).height();
+        for (int item = 0; item < menu.itemCount(); ++item) {
+            menu.showItem(item);
+            const QRect rect = menu.itemRect(item);
+            EXPECT_TRUE(rect.height() == whole && whole > 0) << c.menu << item;
+            for (int group = 0; group < menu.groupCount(); ++group)
+                EXPECT_FALSE(menu.headerRect(group).intersects(rect)) << c.menu << item;
+        }
+    }
+
+    markLoggedIn("张三");
+    stand->setPageReply("/vpx/list_soft.asp", "");
+    ASSERT_TRUE(loadSoftwareLists());
+    for (const Case& c : cases)
+        EXPECT_TRUE(shownHeaders(*qtWidgetAs<RollMenuWidget>(window->control(c.menu))).empty()) << c.menu;
 }
 
 TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {

@@ -71,7 +71,7 @@ TEST_F(ExtendedControlsTest, RollMenuKeepsItemsWithValuesAndReportsTheClickedOne
     window->control<AdvancedTab>("选择夹1").setPage(1);
     auto* rollMenu = qtWidgetAs<RollMenuWidget>(menu);
     ASSERT_NE(rollMenu, nullptr);
-    QTest::mouseClick(rollMenu->itemWidget(1), Qt::LeftButton);
+    QTest::mouseClick(rollMenu, Qt::LeftButton, {}, rollMenu->itemRect(1).center());
     EXPECT_EQ(menu.clickedItem(), 1);
     EXPECT_EQ(menu.itemValue(menu.clickedItem()), -3);
     ASSERT_EQ(window->itemClicks.size(), 1u);
