@@ -13,12 +13,11 @@ CatalogEntry SoftwareCatalog::at(int position) const {
 
 CatalogReply SoftwareCatalog::parseReply(const Text& reply) {
     CatalogReply parsed;
-    for (const Text& record : service::splitRecords(reply)) {
-        const platform::TextList fields = service::splitFields(record);
+    service::forEachRecordFields(reply, [&parsed](const platform::TextList& fields) {
         if (auto entry = CatalogEntry::fromFields(fields))
             parsed.entries.push_back(std::move(*entry));
         parsed.listings.push_back(CatalogListing::fromFields(fields));
-    }
+    });
     return parsed;
 }
 

@@ -13,11 +13,10 @@ constexpr int kOwnedProductNumberField = 3;
 
 UserSoftwareList::Entries UserSoftwareList::parseReply(const Text& reply) {
     Entries entries;
-    for (const Text& record : service::splitRecords(reply)) {
-        const platform::TextList fields = service::splitFields(record);
+    service::forEachRecordFields(reply, [&entries](const platform::TextList& fields) {
         if (static_cast<int>(fields.size()) >= kRecordFieldCount)
             entries.push_back({service::integerField(fields, kOwnedProductNumberField)});
-    }
+    });
     return entries;
 }
 

@@ -6,7 +6,7 @@
 namespace velmora::service {
 
 Text fetchReply(const Text& address) {
-    return platform::bytesToText(platform::httpGet(address));
+    return platform::bytesToText(platform::httpGet(address)); // the body moves in: a catalogue is megabytes
 }
 
 TextList splitRecords(const Text& reply) {
@@ -15,6 +15,11 @@ TextList splitRecords(const Text& reply) {
 
 TextList splitFields(const Text& record) {
     return platform::splitText(record, FieldSeparator);
+}
+
+void forEachRecordFields(const Text& reply, const std::function<void(const TextList& fields)>& take) {
+    platform::forEachPiece(reply, RecordSeparator,
+                           [&take](std::string_view record) { take(splitFields(Text(record))); });
 }
 
 TextList splitHashFields(const Text& reply) {

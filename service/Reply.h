@@ -3,6 +3,7 @@
 #include "platform/text/Text.h"
 #include "platform/text/TextOps.h"
 
+#include <functional>
 #include <string_view>
 
 namespace velmora::service {
@@ -21,6 +22,8 @@ Text fetchReply(const Text& address);
 // Empty pieces are kept and counted; an empty reply gives no piece at all.
 TextList splitRecords(const Text& reply);
 TextList splitFields(const Text& record);
+// The fields of each record of the reply in turn, as splitFields gives them, without holding every record at once.
+void forEachRecordFields(const Text& reply, const std::function<void(const TextList& fields)>& take);
 // The "#"-separated fields of a one-record reply (the user information).
 TextList splitHashFields(const Text& reply);
 // The field at 1-based `position` read as a number and truncated toward zero; 0 where the record has none.

@@ -174,28 +174,32 @@ Text fillText(int count) {
     return count > 0 ? Text(std::string(static_cast<std::size_t>(count), ' ')) : Text();
 }
 
-TextList splitText(const Text& text, const Text& separator) {
-    TextList pieces;
+void forEachPiece(const Text& text, const Text& separator, const std::function<void(std::string_view)>& take) {
     if (text.empty())
-        return pieces;
+        return;
+    const std::string_view s(text.bytes());
     if (separator.empty()) {
-        pieces.push_back(text);
-        return pieces;
+        take(s);
+        return;
     }
-    const std::string& s = text.bytes();
-    const std::string& sep = separator.bytes();
+    const std::string_view sep(separator.bytes());
     std::size_t pieceStart = 0;
     std::size_t i = 0;
     while (i < s.size()) {
         if (s.compare(i, sep.size(), sep) == 0) {
-            pieces.emplace_back(s.substr(pieceStart, i - pieceStart));
+            take(s.substr(pieceStart, i - pieceStart));
             i += sep.size();
             pieceStart = i;
         } else {
             i += static_cast<std::size_t>(gbkCharacterLength(text, i));
         }
     }
-    pieces.emplace_back(s.substr(pieceStart));
+    take(s.substr(pieceStart));
+}
+
+TextList splitText(const Text& text, const Text& separator) {
+    TextList pieces;
+    forEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
@@ -212,6 +216,10 @@ Bytes textToBytes(const Text& text) {
 
 Text bytesToText(const Bytes& bytes) {
     return Text(bytes);
+}
+
+Text bytesToText(Bytes&& bytes) {
+    return Text(std::move(bytes));
 }
 
 Text withoutLastCharacter(const Text& text) {

@@ -2,6 +2,8 @@
 
 #include "platform/text/Text.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace velmora::platform {
@@ -31,10 +33,13 @@ Text fillText(int count);
 // Keeps every empty piece, a trailing one too; never splits inside a two-byte character. An empty text has no
 // pieces.
 TextList splitText(const Text& text, const Text& separator);
+// The pieces splitText gives, one at a time, viewing into `text`.
+void forEachPiece(const Text& text, const Text& separator, const std::function<void(std::string_view)>& take);
 // The piece at 1-based `position`, or the empty text where the list has none.
 const Text& pieceAt(const TextList& pieces, int position);
 Bytes textToBytes(const Text& text);
 Text bytesToText(const Bytes& bytes);
+Text bytesToText(Bytes&& bytes);
 
 // Length in bytes of the GBK character that starts at byte `index` (1 or 2).
 int gbkCharacterLength(const Text& text, std::size_t index);

@@ -36,6 +36,18 @@ TEST(ReplySplitting, RecordsAndFieldsKeepEveryEmptyPiece) {
     EXPECT_EQ(splitRecords(gbk("aàbá")), (TextList{gbk("aàb"), ""}));
 }
 
+TEST(ReplySplitting, RecordByRecordGivesTheFieldsOfTheWholeSplit) {
+    for (const Text& reply :
+         {gbk("aàbáácàd"), gbk("aàbá"), gbk("á"), Text(), Text(std::string("\x8C\xA8\xA2\xA1")), gbk("1à2ààname")}) {
+        std::vector<TextList> oneByOne;
+        forEachRecordFields(reply, [&oneByOne](const TextList& fields) { oneByOne.push_back(fields); });
+        std::vector<TextList> whole;
+        for (const Text& record : splitRecords(reply))
+            whole.push_back(splitFields(record));
+        EXPECT_EQ(oneByOne, whole) << reply.toUtf8();
+    }
+}
+
 TEST(ReplySplitting, ALeadingHashGivesAnEmptyFirstField) {
     EXPECT_EQ(splitHashFields(gbk("#10001#普通会员#张三")), (TextList{"", "10001", gbk("普通会员"), gbk("张三")}));
 }
