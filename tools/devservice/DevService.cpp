@@ -410,6 +410,8 @@ DevService::Reply DevService::userInfo(const LoggedRequest& request) {
 }
 
 DevService::Reply DevService::catalogue() {
+    if (!m_catalogueBody.empty() || m_data.products.empty())
+        return Reply{200, m_catalogueBody};
     std::vector<std::string> records;
     for (const ServiceData::Product& product : m_data.products) {
         const bool free = leadingNumber(product.price) <= 0;
@@ -437,10 +439,9 @@ DevService::Reply DevService::catalogue() {
                                    product.time},
                                   kFieldSeparator));
     }
-    std::string body;
     for (std::size_t i = 0; i < records.size(); ++i)
-        body += (i > 0 ? kRecordSeparator : "") + records[i];
-    return Reply{200, body};
+        m_catalogueBody += (i > 0 ? kRecordSeparator : "") + records[i];
+    return Reply{200, m_catalogueBody};
 }
 
 DevService::Reply DevService::userSoftware(const LoggedRequest& request) {

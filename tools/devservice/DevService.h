@@ -126,6 +126,7 @@ private:
     std::map<std::string, std::string> m_pageReplies; // lower-cased page
     std::chrono::milliseconds m_slowDelay{2000};
     std::string m_verificationCode;
+    std::string m_catalogueBody; // made on the first request: the products never change
     std::mt19937 m_random{std::random_device{}()};
 
     std::unique_ptr<httplib::Server> m_server;

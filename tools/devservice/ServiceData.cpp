@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmora::devservice {
 namespace {
 
@@ -23,6 +26,31 @@ std::string numberOrText(const QJsonObject& object, const char* key) {
 }
 
 } // namespace
+
+void ServiceData::addGeneratedProducts(int count, bool oneCategory) {
+    static const char* const kCategories[] = {"学习", "商业", "交流", "娱乐", "新闻", "我的Velmora"};
+    static const char* const kPrices[] = {"0", "1.99", "5", "12.5"};
+    int next = 0;
+    for (const Product& product : products)
+        next = std::max({next, product.id, product.number});
+    for (int i = 0; i < count; ++i) {
+        ++next;
+        const std::string number = std::to_string(next);
+        Product product;
+        product.id = next;
+        product.number = next;
+        product.name = "产品" + number;
+        product.category = kCategories[oneCategory ? 0 : i % std::size(kCategories)];
+        product.description =
+            "第" + number + "号产品：按课本顺序记单词，带发音与测验，适合初学者与复习者使用，每周更新";
+        product.price = kPrices[i % std::size(kPrices)];
+        product.download = "http://download.velmora.example/soft/" + number + ".zip";
+        product.program = "soft\\" + number + ".exe";
+        product.args = "/from=velmora";
+        product.time = "2005-06-01";
+        products.push_back(std::move(product));
+    }
+}
 
 std::optional<ServiceData> ServiceData::load(const std::string& path, std::string* error) {
     QFile file(QString::fromStdString(path));

@@ -52,6 +52,10 @@ struct ServiceData {
     std::vector<Product> products;
     std::vector<Project> projects;
 
+    // Adds `count` made-up products after the others, spread over the six categories of the client's menus or all
+    // in the first; each catalogue record of them is about 340 bytes, as the service's are.
+    void addGeneratedProducts(int count, bool oneCategory);
+
     // Nothing on a missing or unreadable file; `error` says why.
     static std::optional<ServiceData> load(const std::string& path, std::string* error = nullptr);
     static std::optional<ServiceData> fromJson(const std::string& json, std::string* error = nullptr);

@@ -18,11 +18,14 @@ namespace {
 
 void usage() {
     std::cerr << "usage: velmora-devservice [--port N] [--data FILE] [--fail MODE[:PAGE]]... [--delay-ms N]\n"
+                 "                         [--products N [--one-category]]\n"
                  "  --port N         port on 127.0.0.1 (default 18080; 0 takes a free one)\n"
                  "  --data FILE      the service's data (default " VELMORA_DEVSERVICE_DATA ")\n"
                  "  --fail MODE      slow, never, empty, malformed or error500, for every page or for PAGE\n"
                  "                   (a path such as /vpx/list_soft.asp)\n"
-                 "  --delay-ms N     how long a slow page waits (default 2000)\n";
+                 "  --delay-ms N     how long a slow page waits (default 2000)\n"
+                 "  --products N     N made-up products more in the catalogue, over the six categories\n"
+                 "  --one-category   the made-up products all in the first category\n";
 }
 
 bool parseMode(const std::string& name, FailureMode& mode) {
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     std::string dataPath = VELMORA_DEVSERVICE_DATA;
     std::vector<std::pair<FailureMode, std::string>> failures;
     long delayMs = -1;
+    int generatedProducts = 0;
+    bool oneCategory = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -51,6 +56,10 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[++i]);
         } else if (option == "--data" && hasValue) {
             dataPath = argv[++i];
+        } else if (option == "--products" && hasValue) {
+            generatedProducts = std::atoi(argv[++i]);
+        } else if (option == "--one-category") {
+            oneCategory = true;
         } else if (option == "--delay-ms" && hasValue) {
             delayMs = std::atol(argv[++i]);
         } else if (option == "--fail" && hasValue) {
@@ -61,8 +70,7 @@ int main(int argc, char** argv) {
                 usage();
                 return 2;
             }
-            failures.emplace_back(mode,
-                                  colon == std::string::npos ? std::string() : failureSwitch.substr(colon + 1));
+            failures.emplace_back(mode, colon == std::string::npos ? std::string() : failureSwitch.substr(colon + 1));
         } else {
             usage();
             return option == "--help" ? 0 : 2;
@@ -75,6 +83,8 @@ int main(int argc, char** argv) {
         std::cerr << "velmora-devservice: " << error << "\n";
         return 1;
     }
+
+    data->addGeneratedProducts(generatedProducts, oneCategory);
 
     // Stop on Ctrl-C or a kill: wait for the signal here, the server runs on its own threads.
     sigset_t signals;

@@ -114,6 +114,30 @@ TEST_F(DevServiceTest, CatalogueHasOneRecordOf22FieldsPerProduct) {
     }
 }
 
+TEST(StandInData, MadeUpProductsFillTheSixMenusOrOneAndGiveRecordsOfTheServicesSize) {
+    const std::vector<std::string> sixMenus = {"学习", "商业", "交流", "娱乐", "新闻", "我的Velmora"};
+    for (const bool oneCategory : {false, true}) {
+        ServiceData data = StandInService::repoData();
+        const std::size_t before = data.products.size();
+        data.addGeneratedProducts(12, oneCategory);
+        ASSERT_EQ(data.products.size(), before + 12);
+        std::set<int> numbers;
+        for (const auto& product : data.products)
+            numbers.insert(product.number);
+        EXPECT_EQ(numbers.size(), data.products.size()) << "every product number once";
+        for (std::size_t i = 0; i < 12; ++i)
+            EXPECT_EQ(data.products[before + i].category, oneCategory ? sixMenus[0] : sixMenus[i % 6]) << i;
+
+        data.products.erase(data.products.begin(), data.products.begin() + static_cast<std::ptrdiff_t>(before));
+        StandInService made(std::move(data));
+        const Text reply = fetchReply(buildAddress(made.serviceAddress(), "/vpx/list_soft.asp"));
+        const TextList records = splitRecords(reply);
+        ASSERT_EQ(records.size(), 12u);
+        EXPECT_EQ(splitFields(records[0]).size(), 22u);
+        EXPECT_NEAR(static_cast<double>(reply.size()) / 12, 340, 40);
+    }
+}
+
 TEST_F(DevServiceTest, MembersSoftwareNamesEachOwnedProductInField3) {
     const auto member = StandInService::repoData().members[2];
     const TextList records = splitRecords(get("/vpx/user_soft.asp", {{"soft_user", u(member.name)}}));
