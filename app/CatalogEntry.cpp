@@ -4,23 +4,23 @@
 
 namespace velmora::app {
 
-std::optional<CatalogEntry> CatalogEntry::fromFields(const platform::TextList& fields) {
-    using platform::pieceAt;
+std::optional<CatalogEntry> CatalogEntry::fromFields(const std::vector<std::string_view>& fields) {
+    using service::fieldAt;
     using service::integerField;
     if (static_cast<int>(fields.size()) < kFieldCount)
         return std::nullopt;
     CatalogEntry entry;
     entry.entryId = integerField(fields, CatalogRecord::kEntryId);
-    entry.productName = pieceAt(fields, CatalogRecord::kProductName);
+    entry.productName = fieldAt(fields, CatalogRecord::kProductName);
     entry.productNumber = integerField(fields, CatalogRecord::kProductNumber);
-    entry.category = pieceAt(fields, CatalogRecord::kCategory);
-    entry.description = pieceAt(fields, CatalogRecord::kDescription);
-    entry.picturePath = pieceAt(fields, CatalogRecord::kPicturePath);
-    entry.price = pieceAt(fields, CatalogRecord::kPrice);
-    entry.downloadUrl = pieceAt(fields, CatalogRecord::kDownloadUrl);
-    entry.programFile = pieceAt(fields, CatalogRecord::kProgramFile);
-    entry.programArgs = pieceAt(fields, CatalogRecord::kProgramArgs);
-    entry.productTime = pieceAt(fields, CatalogRecord::kProductTime);
+    entry.category = fieldAt(fields, CatalogRecord::kCategory);
+    entry.description = fieldAt(fields, CatalogRecord::kDescription);
+    entry.picturePath = fieldAt(fields, CatalogRecord::kPicturePath);
+    entry.price = fieldAt(fields, CatalogRecord::kPrice);
+    entry.downloadUrl = fieldAt(fields, CatalogRecord::kDownloadUrl);
+    entry.programFile = fieldAt(fields, CatalogRecord::kProgramFile);
+    entry.programArgs = fieldAt(fields, CatalogRecord::kProgramArgs);
+    entry.productTime = fieldAt(fields, CatalogRecord::kProductTime);
     return entry;
 }
 

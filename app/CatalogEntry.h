@@ -5,6 +5,8 @@
 #include "platform/text/TextOps.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace velmora::app {
 
@@ -27,7 +29,7 @@ struct CatalogEntry {
 
     // A record's fields make an entry when there are at least 22 of them.
     static constexpr int kFieldCount = CatalogRecord::kProductTime;
-    static std::optional<CatalogEntry> fromFields(const platform::TextList& fields);
+    static std::optional<CatalogEntry> fromFields(const std::vector<std::string_view>& fields);
 };
 
 } // namespace velmora::app

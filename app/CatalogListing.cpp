@@ -4,12 +4,12 @@
 
 namespace velmora::app {
 
-std::optional<CatalogListing> CatalogListing::fromFields(const platform::TextList& fields) {
+std::optional<CatalogListing> CatalogListing::fromFields(const std::vector<std::string_view>& fields) {
     if (static_cast<int>(fields.size()) < kFieldCount)
         return std::nullopt;
-    return CatalogListing{platform::pieceAt(fields, CatalogRecord::kProductName),
+    return CatalogListing{service::fieldAt(fields, CatalogRecord::kProductName),
                           service::integerField(fields, CatalogRecord::kProductNumber),
-                          platform::pieceAt(fields, CatalogRecord::kCategory)};
+                          service::fieldAt(fields, CatalogRecord::kCategory)};
 }
 
 } // namespace velmora::app

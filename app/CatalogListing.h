@@ -5,6 +5,8 @@
 #include "platform/text/TextOps.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace velmora::app {
 
@@ -18,7 +20,7 @@ struct CatalogListing {
 
     // A record's fields make a listing when there are at least 6 of them.
     static constexpr int kFieldCount = CatalogRecord::kCategory;
-    static std::optional<CatalogListing> fromFields(const platform::TextList& fields);
+    static std::optional<CatalogListing> fromFields(const std::vector<std::string_view>& fields);
 };
 
 } // namespace velmora::app

@@ -13,7 +13,7 @@ CatalogEntry SoftwareCatalog::at(int position) const {
 
 CatalogReply SoftwareCatalog::parseReply(const Text& reply) {
     CatalogReply parsed;
-    service::forEachRecordFields(reply, [&parsed](const platform::TextList& fields) {
+    service::forEachRecordFields(reply, [&parsed](const service::FieldViews& fields) {
         if (auto entry = CatalogEntry::fromFields(fields))
             parsed.entries.push_back(std::move(*entry));
         parsed.listings.push_back(CatalogListing::fromFields(fields));

@@ -13,7 +13,7 @@ constexpr int kOwnedProductNumberField = 3;
 
 UserSoftwareList::Entries UserSoftwareList::parseReply(const Text& reply) {
     Entries entries;
-    service::forEachRecordFields(reply, [&entries](const platform::TextList& fields) {
+    service::forEachRecordFields(reply, [&entries](const service::FieldViews& fields) {
         if (static_cast<int>(fields.size()) >= kRecordFieldCount)
             entries.push_back({service::integerField(fields, kOwnedProductNumberField)});
     });

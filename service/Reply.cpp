@@ -17,9 +17,14 @@ TextList splitFields(const Text& record) {
     return platform::splitText(record, FieldSeparator);
 }
 
-void forEachRecordFields(const Text& reply, const std::function<void(const TextList& fields)>& take) {
-    platform::forEachPiece(reply, RecordSeparator,
-                           [&take](std::string_view record) { take(splitFields(Text(record))); });
+void forEachRecordFields(const Text& reply, const std::function<void(const FieldViews& fields)>& take) {
+    FieldViews fields;
+    platform::forEachPiece(reply.bytes(), RecordSeparator.bytes(), [&](std::string_view record) {
+        fields.clear();
+        platform::forEachPiece(record, FieldSeparator.bytes(),
+                               [&fields](std::string_view field) { fields.push_back(field); });
+        take(fields);
+    });
 }
 
 TextList splitHashFields(const Text& reply) {
@@ -28,6 +33,16 @@ TextList splitHashFields(const Text& reply) {
 
 int integerField(const TextList& fields, int position) {
     return platform::toInt32(platform::textToNumber(platform::pieceAt(fields, position)));
+}
+
+int integerField(const FieldViews& fields, int position) {
+    return platform::toInt32(platform::textToNumber(fieldAt(fields, position)));
+}
+
+Text fieldAt(const FieldViews& fields, int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > fields.size())
+        return {};
+    return Text(fields[static_cast<std::size_t>(position - 1)]);
 }
 
 bool replyStartsWith(const Text& reply, const Text& literal) {

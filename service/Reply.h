@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace velmora::service {
 
@@ -22,12 +23,17 @@ Text fetchReply(const Text& address);
 // Empty pieces are kept and counted; an empty reply gives no piece at all.
 TextList splitRecords(const Text& reply);
 TextList splitFields(const Text& record);
+// The fields of a record, viewing into the reply they came from.
+using FieldViews = std::vector<std::string_view>;
 // The fields of each record of the reply in turn, as splitFields gives them, without holding every record at once.
-void forEachRecordFields(const Text& reply, const std::function<void(const TextList& fields)>& take);
+void forEachRecordFields(const Text& reply, const std::function<void(const FieldViews& fields)>& take);
 // The "#"-separated fields of a one-record reply (the user information).
 TextList splitHashFields(const Text& reply);
 // The field at 1-based `position` read as a number and truncated toward zero; 0 where the record has none.
 int integerField(const TextList& fields, int position);
+int integerField(const FieldViews& fields, int position);
+// The field at 1-based `position`, or the empty text where the record has none.
+Text fieldAt(const FieldViews& fields, int position);
 
 // The tests are made on the reply exactly as received: no trimming, no case folding.
 // The reply begins with the literal; a reply shorter than the literal never passes.

@@ -25,7 +25,10 @@ bool isDigit(char c) {
 } // namespace
 
 int gbkCharacterLength(const Text& text, std::size_t index) {
-    const std::string& bytes = text.bytes();
+    return gbkCharacterLength(std::string_view(text.bytes()), index);
+}
+
+int gbkCharacterLength(std::string_view bytes, std::size_t index) {
     if (index + 1 < bytes.size() && isLeadByte(static_cast<unsigned char>(bytes[index])) &&
         isTrailByte(static_cast<unsigned char>(bytes[index + 1])))
         return 2;
@@ -174,24 +177,22 @@ Text fillText(int count) {
     return count > 0 ? Text(std::string(static_cast<std::size_t>(count), ' ')) : Text();
 }
 
-void forEachPiece(const Text& text, const Text& separator, const std::function<void(std::string_view)>& take) {
-    if (text.empty())
+void forEachPiece(std::string_view s, std::string_view sep, const std::function<void(std::string_view)>& take) {
+    if (s.empty())
         return;
-    const std::string_view s(text.bytes());
-    if (separator.empty()) {
+    if (sep.empty()) {
         take(s);
         return;
     }
-    const std::string_view sep(separator.bytes());
     std::size_t pieceStart = 0;
     std::size_t i = 0;
     while (i < s.size()) {
-        if (s.compare(i, sep.size(), sep) == 0) {
+        if (s[i] == sep.front() && s.compare(i, sep.size(), sep) == 0) {
             take(s.substr(pieceStart, i - pieceStart));
             i += sep.size();
             pieceStart = i;
         } else {
-            i += static_cast<std::size_t>(gbkCharacterLength(text, i));
+            i += static_cast<std::size_t>(gbkCharacterLength(s, i));
         }
     }
     take(s.substr(pieceStart));
@@ -199,7 +200,7 @@ void forEachPiece(const Text& text, const Text& separator, const std::function<v
 
 TextList splitText(const Text& text, const Text& separator) {
     TextList pieces;
-    forEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    forEachPiece(text.bytes(), separator.bytes(), [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 

@@ -34,7 +34,7 @@ Text fillText(int count);
 // pieces.
 TextList splitText(const Text& text, const Text& separator);
 // The pieces splitText gives, one at a time, viewing into `text`.
-void forEachPiece(const Text& text, const Text& separator, const std::function<void(std::string_view)>& take);
+void forEachPiece(std::string_view text, std::string_view separator, const std::function<void(std::string_view)>& take);
 // The piece at 1-based `position`, or the empty text where the list has none.
 const Text& pieceAt(const TextList& pieces, int position);
 Bytes textToBytes(const Text& text);
@@ -43,6 +43,7 @@ Text bytesToText(Bytes&& bytes);
 
 // Length in bytes of the GBK character that starts at byte `index` (1 or 2).
 int gbkCharacterLength(const Text& text, std::size_t index);
+int gbkCharacterLength(std::string_view bytes, std::size_t index);
 // The text without its last whole character (both bytes of a two-byte character).
 Text withoutLastCharacter(const Text& text);
 

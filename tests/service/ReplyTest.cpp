@@ -40,7 +40,11 @@ TEST(ReplySplitting, RecordByRecordGivesTheFieldsOfTheWholeSplit) {
     for (const Text& reply :
          {gbk("aàbáácàd"), gbk("aàbá"), gbk("á"), Text(), Text(std::string("\x8C\xA8\xA2\xA1")), gbk("1à2ààname")}) {
         std::vector<TextList> oneByOne;
-        forEachRecordFields(reply, [&oneByOne](const TextList& fields) { oneByOne.push_back(fields); });
+        forEachRecordFields(reply, [&oneByOne](const FieldViews& fields) {
+            oneByOne.emplace_back();
+            for (std::size_t position = 1; position <= fields.size(); ++position)
+                oneByOne.back().push_back(fieldAt(fields, static_cast<int>(position)));
+        });
         std::vector<TextList> whole;
         for (const Text& record : splitRecords(reply))
             whole.push_back(splitFields(record));
