@@ -45,19 +45,24 @@ WaitOutcome runWaitedRequest(std::atomic<int>& flag, const std::function<void()>
     flag.store(0, std::memory_order_release);
     if (storeInputs)
         storeInputs();
-    auto body = [&flag, worker = std::move(worker)] {
+    auto work = [worker = std::move(worker)] {
         try {
             if (worker)
                 worker();
         } catch (...) {
             // The flag is set on every path, or the wait would never end.
         }
-        flag.store(1, std::memory_order_release);
-        // Wakes the wait at once instead of at its next poll.
-        platform::postToUiThread([] {});
     };
-    if (!platform::startThread(body))
-        body(); // no thread to be had: the request blocks here, but it still ends
+    // The worker's last act; the wake-up ends the wait at once instead of at the next message.
+    auto done = [&flag] {
+        flag.store(1, std::memory_order_release);
+        platform::wakeUiThread();
+    };
+    if (!platform::runOnKeptWorker(work, done)) {
+        // No thread to be had: the request blocks here, but it still ends.
+        work();
+        done();
+    }
 
     while (flag.load(std::memory_order_acquire) == 0)
         platform::processMessagesWaiting();

@@ -11,7 +11,7 @@ enum class WaitOutcome {
 };
 
 // A waited request, on the user-interface thread: clears `flag`, stores the worker's inputs (`storeInputs`, when
-// given), starts `worker` on a thread of its own and handles window messages (timers and other windows keep
+// given), runs `worker` on a kept worker thread and handles window messages (timers and other windows keep
 // running) until the flag is set, then returns. The flag is set once `worker` has returned or thrown, with release
 // ordering, so whatever the worker stored is visible to the caller. `flag` and everything the worker touches must
 // outlive the worker.

@@ -1,5 +1,6 @@
 #include "platform/net/UiThread.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -33,6 +34,13 @@ void runOnUiThread(const std::function<void()>& task) {
     }
     // Blocks until the task has run; a call that is never delivered releases the wait when it is discarded.
     QMetaObject::invokeMethod(application, task, Qt::BlockingQueuedConnection);
+}
+
+void wakeUiThread() {
+    if (!QCoreApplication::instance())
+        return;
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
 }
 
 } // namespace velmora::platform

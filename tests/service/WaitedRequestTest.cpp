@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace velmora::service {
 namespace {
@@ -100,6 +103,20 @@ TEST_F(WaitedRequestTest, EveryFailureSetsTheFlagAndWindowsKeepRunningMeanwhile)
             EXPECT_GT(ticker->ticks, ticksBefore) << "the timer ticked during the wait that ended by the time-out";
         }
     }
+}
+
+TEST_F(WaitedRequestTest, RequestsOneAfterAnotherRunOnAKeptWorkerInsteadOfAThreadEach) {
+    runWaitedRequest(flag, [] {});
+    std::set<std::string> threadsBefore;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        threadsBefore.insert(task.path().filename().string());
+    std::set<std::string> workers;
+    for (int i = 0; i < 20; ++i)
+        runWaitedRequest(flag, [&workers] { workers.insert(std::to_string(gettid())); });
+    ASSERT_FALSE(workers.empty());
+    EXPECT_FALSE(workers.contains(std::to_string(gettid())));
+    for (const std::string& worker : workers)
+        EXPECT_TRUE(threadsBefore.contains(worker)) << "a thread started for one request: " << worker;
 }
 
 TEST_F(WaitedRequestTest, AWorkerThatThrowsStillSetsTheFlag) {
