@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace velmora::platform {
 namespace {
@@ -49,6 +53,16 @@ std::optional<ProtectedFormat::Envelope> ProtectedFormat::parse(std::string_view
 }
 
 std::optional<ProtectedFormat::Key> ProtectedFormat::deriveKey(const Text& password, const Salt& salt) {
+    // A derivation is meant to be slow, and a file keeps its salt from one write to the next: each password and salt
+    // is derived once per process. Few files are opened, but a cache that fills up starts afresh.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, Salt>, Key> derived;
+    constexpr std::size_t kKeptKeys = 32;
+    std::lock_guard lock(mutex);
+    auto known = derived.find({password.bytes(), salt});
+    if (known != derived.end())
+        return known->second;
+
     Key key;
     key.salt = salt;
     if (password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
@@ -56,6 +70,9 @@ std::optional<ProtectedFormat::Key> ProtectedFormat::deriveKey(const Text& passw
                           static_cast<int>(salt.size()), static_cast<int>(kIterations), EVP_sha256(),
                           static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
         return std::nullopt;
+    if (derived.size() >= kKeptKeys)
+        derived.clear();
+    derived.emplace(std::pair{password.bytes(), salt}, key);
     return key;
 }
 
