@@ -3,8 +3,10 @@
 #include "platform/text/PercentEncoding.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
+#include <optional>
 
 namespace velmora::platform {
 namespace {
@@ -12,10 +14,40 @@ namespace {
 std::atomic<long long> connectTimeoutMs{HttpTimeouts{}.connect.count()};
 std::atomic<long long> wholeTimeoutMs{HttpTimeouts{}.whole.count()};
 
-bool curlReady() {
+// libcurl, loaded and set up by the first request rather than at the start: it pulls in some twenty more libraries,
+// which would hold up the first window.
+struct CurlLibrary {
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+};
+
+template <class Function> bool resolve(void* library, const char* name, Function& into) {
+    into = reinterpret_cast<Function>(dlsym(library, name));
+    return into != nullptr;
+}
+
+std::optional<CurlLibrary> loadCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    CurlLibrary curl;
+    decltype(&curl_global_init) globalInit = nullptr;
+    if (!resolve(library, "curl_global_init", globalInit) || !resolve(library, "curl_easy_init", curl.easyInit) ||
+        !resolve(library, "curl_easy_setopt", curl.easySetopt) ||
+        !resolve(library, "curl_easy_perform", curl.easyPerform) ||
+        !resolve(library, "curl_easy_getinfo", curl.easyGetinfo) ||
+        !resolve(library, "curl_easy_cleanup", curl.easyCleanup) || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        return std::nullopt;
+    return curl;
+}
+
+const CurlLibrary* curlReady() {
     // curl_global_init is not safe to race with other threads: run it once, the first time any thread asks.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    static const std::optional<CurlLibrary> curl = loadCurl();
+    return curl ? &*curl : nullptr;
 }
 
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
@@ -44,17 +76,19 @@ bool allowedInAddress(unsigned char byte) {
 
 class EasyHandle {
 public:
-    EasyHandle()
-        : m_handle(curl_easy_init()) {}
+    explicit EasyHandle(const CurlLibrary& curl)
+        : m_curl(curl)
+        , m_handle(curl.easyInit()) {}
     ~EasyHandle() {
         if (m_handle)
-            curl_easy_cleanup(m_handle);
+            m_curl.easyCleanup(m_handle);
     }
     EasyHandle(const EasyHandle&) = delete;
     EasyHandle& operator=(const EasyHandle&) = delete;
     CURL* get() const { return m_handle; }
 
 private:
+    const CurlLibrary& m_curl;
     CURL* m_handle;
 };
 
@@ -70,33 +104,34 @@ void setHttpTimeouts(HttpTimeouts timeouts) {
 }
 
 Bytes httpGet(const Text& address) {
-    if (!curlReady())
+    const CurlLibrary* library = curlReady();
+    if (!library)
         return {};
-    EasyHandle handle;
+    EasyHandle handle(*library);
     CURL* curl = handle.get();
     if (!curl)
         return {};
 
     const std::string url = percentEncode(address, allowedInAddress).bytes();
     Bytes body;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    library->easySetopt(curl, CURLOPT_URL, url.c_str());
+    library->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    library->easySetopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    library->easySetopt(curl, CURLOPT_WRITEDATA, &body);
     // Signals cannot time out a resolve on a worker thread.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs.load()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(wholeTimeoutMs.load()));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Velmora");
+    library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs.load()));
+    library->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(wholeTimeoutMs.load()));
+    library->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    library->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    library->easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    library->easySetopt(curl, CURLOPT_USERAGENT, "Velmora");
 
-    if (curl_easy_perform(curl) != CURLE_OK)
+    if (library->easyPerform(curl) != CURLE_OK)
         return {};
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300)
         return {};
     return body;

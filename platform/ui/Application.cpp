@@ -26,7 +26,10 @@ void applyDesignLook() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The design's face named outright, one that holds both the Latin and the Chinese characters of the captions:
+    // measuring a caption then needs no search through the system's fonts for one that has its characters.
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), font.family()});
     font.setPixelSize(12);
     QApplication::setFont(font);
 }

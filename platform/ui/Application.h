@@ -8,7 +8,7 @@ namespace velmora::platform {
 // the windows are designed for, and returns what `entry` returns.
 int runApplication(char* programName, const std::function<int()>& entry);
 // Gives the application its look: Qt's own texts in Chinese and the 12-pixel font the window designs are laid out
-// for.
+// for, in a face with the Chinese characters (the one the run command installs; the system's own without it).
 void applyDesignLook();
 // Runs the window message loop until the last window is gone.
 void runMessageLoop();
