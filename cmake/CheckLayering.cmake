@@ -4,7 +4,8 @@
 #
 # Includes run down only: startup -> the windows -> app -> service -> platform. A window folder includes another
 # only to open that window (login -> mainwindow, account; mainwindow -> ordering, report); nothing includes startup
-# but the tests. Qt, curl and OpenSSL headers stand only in platform/, the tests, the tools and the benchmarks.
+# but the tests and the benchmarks. Qt, curl and OpenSSL headers stand only in platform/, the tests, the tools and
+# the benchmarks.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -23,7 +24,7 @@ set(may_include_mainwindow mainwindow ordering report app service platform)
 set(may_include_login login mainwindow account app service platform)
 set(may_include_startup startup login mainwindow ordering account report app service platform)
 set(may_include_tools tools login mainwindow ordering account report app service platform)
-set(may_include_bench bench tools login mainwindow ordering account report app service platform)
+set(may_include_bench bench tools startup login mainwindow ordering account report app service platform)
 set(project_folders ${program_folders} tests tools bench)
 
 set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")

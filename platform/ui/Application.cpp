@@ -4,11 +4,17 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace velmora::platform {
+namespace {
+
+const QString kDesignFace = QStringLiteral("WenQuanYi Zen Hei");
+
+} // namespace
 
 int runApplication(char* programName, const std::function<int()>& entry) {
     int argc = 1;
@@ -27,9 +33,13 @@ void applyDesignLook() {
         QCoreApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
     // The design's face named outright, one that holds both the Latin and the Chinese characters of the captions:
-    // measuring a caption then needs no search through the system's fonts for one that has its characters.
+    // measuring a caption then asks the system for no other fonts to fall back on. Without it, the system's own face
+    // and its fallbacks.
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), font.family()});
+    if (QFontDatabase::hasFamily(kDesignFace)) {
+        font.setFamily(kDesignFace);
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
     font.setPixelSize(12);
     QApplication::setFont(font);
 }
