@@ -1,9 +1,11 @@
-// A whole login against the stand-in service on loopback (button press to logged-in view: the main window's
-// creation with both counts and its designed 500 ms pause, the login request, the record update, both
-// user-information requests, the catalogue and the member's software) beside the same seven requests sent back to
-// back with httpGet. Reports both medians and their ratio, and the ratio without the fixed pause.
+// A login's own work: a whole login against the stand-in service on loopback (button press to logged-in view: the
+// main window's creation with both counts, the login request, the record update, both user-information requests,
+// the catalogue and the member's software, the view switch and the welcome notice), with the main window's designed
+// 500 ms pause passing at once, less the same seven requests sent back to back with httpGet. Prints both medians and
+// their difference beside the goal, and exits 1 when it is over it. Usage: login_bench [rounds]
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
+#include "bench/InstantPauses.h"
 #include "login/LoginWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/Paths.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -28,7 +31,7 @@ using platform::Text;
 using platform::operator""_gbk;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kDesignedPauseMs = 500;
+constexpr double kGoalMs = 8;
 
 double medianMs(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
@@ -41,7 +44,8 @@ template <class Work> double timedMs(const Work& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int run() {
+int run(int rounds) {
+    bench::InstantPauses pauses;
     QTemporaryDir folder;
     platform::setProgramFolder(Text::fromUtf8(folder.path().toStdString()));
     auto data = devservice::ServiceData::load(VELMORA_DEVSERVICE_DATA);
@@ -87,10 +91,9 @@ int run() {
         });
     };
 
-    constexpr int kRounds = 15;
     std::vector<double> loginTimes;
     std::vector<double> requestTimes;
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         const double login = wholeLogin();
         if (login < 0) {
             std::fprintf(stderr, "login failed\n");
@@ -101,18 +104,20 @@ int run() {
     }
     const double loginMedian = medianMs(loginTimes);
     const double requestsMedian = medianMs(requestTimes);
-    std::printf("whole login            median %8.2f ms\n", loginMedian);
-    std::printf("seven requests         median %8.2f ms\n", requestsMedian);
-    std::printf("ratio                  %.2f over %d rounds\n", loginMedian / requestsMedian, kRounds);
-    std::printf("ratio without the main window's designed %.0f ms pause  %.2f\n", kDesignedPauseMs,
-                (loginMedian - kDesignedPauseMs) / requestsMedian);
+    const double own = loginMedian - requestsMedian;
+    std::printf("login_bench: medians of %d rounds\n", rounds);
+    std::printf("whole login, its designed pause passing at once  %8.2f ms\n", loginMedian);
+    std::printf("its seven requests back to back                  %8.2f ms\n", requestsMedian);
+    std::printf("the login's own work                             %8.2f ms  (goal <= %.0f ms)%s\n", own, kGoalMs,
+                own <= kGoalMs ? "" : "  MISSED");
     service.stop();
-    return 0;
+    return own <= kGoalMs ? 0 : 1;
 }
 
 } // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return platform::runApplication(argv[0], run);
+    return platform::runApplication(argv[0], [rounds] { return run(rounds); });
 }
