@@ -4,33 +4,53 @@
 #include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora::platform {
 
+namespace {
+
+// The notice's fonts as asked for, falling back to the application's face (and taking its font merging) where the
+// system has no such font.
+QFont noticeFont(const Text& family, int pointSize, bool bold) {
+    QFont font = QApplication::font();
+    font.setFamilies({toQString(family), font.family()});
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fillBackground(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
 NoticePopup::NoticePopup(const NoticeRequest& request)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_edge(request.firstColor != kNoColor ? toQColor(request.firstColor) : QColor(0x99, 0xCC, 0xFF)) {
     setObjectName(QStringLiteral("velmoraNotice"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    const QColor edge = request.firstColor != kNoColor ? toQColor(request.firstColor) : QColor(0x99, 0xCC, 0xFF);
-    const QColor face = request.secondColor != kNoColor ? toQColor(request.secondColor) : QColor(Qt::white);
-    setStyleSheet(
-        QStringLiteral("#velmoraNotice { background: %1; border: 2px solid %2; }").arg(face.name(), edge.name()));
-    setAttribute(Qt::WA_StyledBackground);
+    // Colours through palettes rather than a style sheet, which would put a style of its own behind every part.
+    fillBackground(*this, request.secondColor != kNoColor ? toQColor(request.secondColor) : QColor(Qt::white));
 
     auto* title = new QLabel(toQString(request.title), this);
-    QFont titleFont(toQString(request.titleFont), request.titleFontSize);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("background: %1; padding: 4px;").arg(edge.name()));
+    title->setFont(noticeFont(request.titleFont, request.titleFontSize, true));
+    title->setMargin(4);
+    fillBackground(*title, m_edge);
 
     auto* body = new QLabel(toQString(request.body).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
-    body->setFont(QFont(toQString(request.bodyFont), request.bodyFontSize));
+    body->setFont(noticeFont(request.bodyFont, request.bodyFontSize, false));
     body->setWordWrap(true);
 
     auto* link =
@@ -53,6 +73,12 @@ NoticePopup::NoticePopup(const NoticeRequest& request)
         move(area.right() - width() - request.layout[2], area.bottom() - height() - request.layout[2]);
     }
     QTimer::singleShot(kShownMilliseconds, this, &QWidget::close);
+}
+
+void NoticePopup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(m_edge, 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 NoticePopup* NoticePopup::show(const NoticeRequest& request) {

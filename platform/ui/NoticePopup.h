@@ -2,6 +2,7 @@
 
 #include "platform/ui/UserDialogs.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace velmora::platform {
@@ -13,8 +14,13 @@ public:
     static constexpr int kShownMilliseconds = 6000;
     static NoticePopup* show(const NoticeRequest& request);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     explicit NoticePopup(const NoticeRequest& request);
+
+    QColor m_edge;
 };
 
 } // namespace velmora::platform
