@@ -1,12 +1,15 @@
-// Times the login-record work of the local database on 10,000 records, for the protected variant beside the
-// plain one: open the file, write a copy sorted on the last login time (latest first), then open that copy and
-// read every field of every record. Prints the median of several rounds per step in milliseconds and the
-// protected/plain time ratio. Usage: database_bench [rounds]
+// The local database's part in a start and a login, on a login-record file of a few remembered logins: opening the
+// protected file again in the same process against opening the plain one (the key is derived once per process), and
+// a login's record update against one durable write of the same file (the update is one atomic write). Exits 1 when
+// either ratio is over its goal. Then, for information, the login window's work on 10,000 records, protected beside
+// plain: open, write a copy sorted on the last login time, open that copy and read every field of every record.
+// Medians of several rounds, in milliseconds. Usage: database_bench [rounds]
 
 #include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,6 +101,61 @@ double oneRound(const Text& path, const Text& sortedPath, const Text& password, 
     return checksum;
 }
 
+template <class Work> double timedMs(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return millisecondsSince(start);
+}
+
+// The rows with goals; false when one misses.
+bool loginFileRows(const Text& base, int rounds) {
+    namespace Records = velmora::login::LoginRecordFile;
+    setProgramFolder(base);
+    if (!Records::create())
+        fail("the login-record file was not made");
+    for (int i = 0; i < 20; ++i)
+        Records::rememberLogin(1 + i % 3, {.name = Text("member" + std::to_string(i)), .password = "secret"});
+    const Text plainPath = base + "/plain_logins.xdb";
+    {
+        dbCloseAll();
+        dbOpen(Records::path(), Records::alias(), Records::password());
+        std::optional<TableImage> table =
+            DatabaseFile::decode(readFileBytes(Records::path()).value_or(Bytes()), Records::password());
+        if (!table)
+            fail("the login-record file does not read back");
+        writeFileBytes(plainPath, DatabaseFile::encode(*table, std::nullopt).value_or(Bytes()), FileAccess::OwnerOnly);
+    }
+    const Bytes sealed = readFileBytes(Records::path()).value_or(Bytes());
+
+    std::vector<double> protectedOpens, plainOpens, updates, writes;
+    for (int round = 0; round < rounds; ++round) {
+        protectedOpens.push_back(timedMs([&] {
+            dbCloseAll();
+            if (!dbOpen(Records::path(), Records::alias(), Records::password()))
+                fail("the protected file does not open");
+        }));
+        plainOpens.push_back(timedMs([&] {
+            dbCloseAll();
+            if (!dbOpen(plainPath, "plain", {}))
+                fail("the plain file does not open");
+        }));
+        updates.push_back(timedMs(
+            [&] { Records::rememberLogin(1, {.name = "member0", .password = "secret", .rememberPassword = true}); }));
+        writes.push_back(timedMs([&] { writeFileBytes(base + "/one_write.xdb", sealed, FileAccess::OwnerOnly); }));
+    }
+    dbCloseAll();
+
+    const double openRatio = median(protectedOpens) / median(plainOpens);
+    const double updateRatio = median(updates) / median(writes);
+    std::printf("database_bench: a login-record file of 20 logins, %zu bytes; medians of %d rounds (ms)\n",
+                sealed.size(), rounds);
+    std::printf("open, protected, again in the process  %8.3f   open, plain      %8.3f   ratio %5.2f (goal <= 2)%s\n",
+                median(protectedOpens), median(plainOpens), openRatio, openRatio <= 2 ? "" : "  MISSED");
+    std::printf("a login's record update                %8.3f   one file write   %8.3f   ratio %5.2f (goal <= 1.5)%s\n",
+                median(updates), median(writes), updateRatio, updateRatio <= 1.5 ? "" : "  MISSED");
+    return openRatio <= 2 && updateRatio <= 1.5;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +164,8 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("velmora-database-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const Text base(folder.string());
+
+    const bool met = loginFileRows(base, std::max(rounds, 15));
 
     const TableImage table = loginRecords();
     const std::optional<ProtectedFormat::Key> key = ProtectedFormat::newKey(kPassword);
@@ -123,7 +183,7 @@ int main(int argc, char** argv) {
     dbCloseAll();
     std::filesystem::remove_all(folder);
 
-    std::printf("database_bench: %d login records, %zu bytes plain, %zu protected; median of %d rounds (ms)\n",
+    std::printf("\nfor information: %d login records, %zu bytes plain, %zu protected; median of %d rounds (ms)\n",
                 kRecords, plain.size(), sealed.size(), rounds);
     std::printf("%-26s %10s %10s %8s\n", "step", "plain", "protected", "ratio");
     const auto row = [](const char* name, const std::vector<double>& a, const std::vector<double>& b) {
@@ -135,5 +195,5 @@ int main(int argc, char** argv) {
     row("total", plainTimes.total, protectedTimes.total);
     std::printf("protected/plain time ratio: %.2f (checksum %.0f)\n",
                 median(protectedTimes.total) / median(plainTimes.total), checksum);
-    return 0;
+    return met ? 0 : 1;
 }
