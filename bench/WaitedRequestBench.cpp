@@ -1,6 +1,6 @@
-// Waited request overhead: a waited request of a small page on loopback (worker thread, event pumping, wake-up)
-// against a direct httpGet of the same page on the calling thread. Reports the medians and their ratio; exits 1
-// when the ratio is 1.2 or more.
+// Waited request overhead: a waited request of a small page on loopback (kept worker, event pumping, wake-up)
+// against a direct httpGet of the same page on the calling thread. Reports the medians and their ratio beside the
+// goal; exits 1 when the ratio is over it.
 #include "platform/net/Http.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     const double ratio = waitedMedian / directMedian;
     std::printf("direct httpGet   median %8.1f us\n", directMedian);
     std::printf("waited request   median %8.1f us\n", waitedMedian);
-    std::printf("overhead ratio   %.3f (limit 1.2) over %d rounds\n", ratio, kRounds);
+    std::printf("overhead ratio   %.3f (goal <= 1.2) over %d rounds%s\n", ratio, kRounds,
+                ratio <= 1.2 ? "" : "  MISSED");
     service.stop();
-    return ratio < 1.2 ? 0 : 1;
+    return ratio <= 1.2 ? 0 : 1;
 }

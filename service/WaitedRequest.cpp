@@ -4,10 +4,20 @@
 #include "platform/net/UiThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace velmora::service {
 namespace {
+
+constexpr std::chrono::microseconds kWatchBeforeSleeping{60};
+
+// Tells the processor that this is a wait: the other thread of its core, perhaps the worker, runs on undisturbed.
+void relaxWhileWatching() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 // Touched only on the user-interface thread.
 std::vector<const std::atomic<int>*>& flagsInFlight() {
@@ -64,6 +74,11 @@ WaitOutcome runWaitedRequest(std::atomic<int>& flag, const std::function<void()>
         done();
     }
 
+    // A reply from close by comes within a fraction of a millisecond: watching the flag for a moment first saves
+    // going to sleep for it, which costs as much as the watch again in the wake-up.
+    const auto watchUntil = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
+    while (flag.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < watchUntil)
+        relaxWhileWatching();
     while (flag.load(std::memory_order_acquire) == 0)
         platform::processMessagesWaiting();
     return WaitOutcome::Finished;

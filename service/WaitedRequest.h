@@ -12,7 +12,8 @@ enum class WaitOutcome {
 
 // A waited request, on the user-interface thread: clears `flag`, stores the worker's inputs (`storeInputs`, when
 // given), runs `worker` on a kept worker thread and handles window messages (timers and other windows keep
-// running) until the flag is set, then returns. The flag is set once `worker` has returned or thrown, with release
+// running) until the flag is set, then returns; it watches the flag for some tens of microseconds before it first
+// sleeps for messages. The flag is set once `worker` has returned or thrown, with release
 // ordering, so whatever the worker stored is visible to the caller. `flag` and everything the worker touches must
 // outlive the worker.
 //
