@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace velmora::mainwindow {
 namespace {
 
@@ -151,6 +153,12 @@ TEST_F(MainWindowTest, TheDesignGroupsShowAHeaderOnlyOverItemsAndNoneAfterAnEmpt
         int page;
         std::vector<Text> headers;
     };
+    const auto menuOf = [window](const char* name) {
+        RollMenuWidget* menu = qtWidgetAs<RollMenuWidget>(window->control(name));
+        if (!menu)
+            throw std::logic_error(name);
+        return menu;
+    };
     const auto shownHeaders = [](RollMenuWidget& menu) {
         std::vector<Text> names;
         for (int group = 0; group < menu.groupCount(); ++group)
@@ -161,7 +169,7 @@ TEST_F(MainWindowTest, TheDesignGroupsShowAHeaderOnlyOverItemsAndNoneAfterAnEmpt
     const Case cases[] = {{kRollMenu5, 3, {gbk("系统程序")}}, {kRollMenu6, 4, {}}, {kRollMenu4, 5, {gbk("系统程序")}}};
     for (const Case& c : cases) {
         window->control<AdvancedTab>(kCategoryTab).setPage(c.page);
-        RollMenuWidget& menu = *qtWidgetAs<RollMenuWidget>(window->control(c.menu));
+        RollMenuWidget& menu = *menuOf(c.menu);
         EXPECT_EQ(shownHeaders(menu), c.headers) << c.menu;
         menu.showItem(0);
         const int whole = menu.itemRect(0).height();
@@ -178,7 +186,7 @@ TEST_F(MainWindowTest, TheDesignGroupsShowAHeaderOnlyOverItemsAndNoneAfterAnEmpt
     stand->setPageReply("/vpx/list_soft.asp", "");
     ASSERT_TRUE(loadSoftwareLists());
     for (const Case& c : cases)
-        EXPECT_TRUE(shownHeaders(*qtWidgetAs<RollMenuWidget>(window->control(c.menu))).empty()) << c.menu;
+        EXPECT_TRUE(shownHeaders(*menuOf(c.menu)).empty()) << c.menu;
 }
 
 TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {

@@ -69,7 +69,7 @@ TEST_F(RollMenuTest, ThousandsOfItemsAreDataNotWidgetsAndEachCanBeScrolledToAndC
     const auto childWidgets = widget->findChildren<QWidget*>().size();
     constexpr int kItems = 5000;
     for (int i = 0; i < kItems; ++i)
-        menu.addItem(Text("p" + std::to_string(i)), 0, 1, 1, 10 * i);
+        menu.addItem(Text("p") + Text(std::to_string(i)), 0, 1, 1, 10 * i);
     EXPECT_EQ(widget->findChildren<QWidget*>().size(), childWidgets);
     ASSERT_EQ(menu.itemCount(), kItems);
 
