@@ -10,6 +10,7 @@
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/WrappingTabBar.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/RollMenuLook.h"
 
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -159,34 +160,19 @@ TEST_F(MainWindowTest, TheDesignGroupsShowAHeaderOnlyOverItemsAndNoneAfterAnEmpt
             throw std::logic_error(name);
         return menu;
     };
-    const auto shownHeaders = [](RollMenuWidget& menu) {
-        std::vector<Text> names;
-        for (int group = 0; group < menu.groupCount(); ++group)
-            if (!menu.headerRect(group).isEmpty())
-                names.push_back(menu.groupName(group));
-        return names;
-    };
     const Case cases[] = {{kRollMenu5, 3, {gbk("系统程序")}}, {kRollMenu6, 4, {}}, {kRollMenu4, 5, {gbk("系统程序")}}};
     for (const Case& c : cases) {
         window->control<AdvancedTab>(kCategoryTab).setPage(c.page);
         RollMenuWidget& menu = *menuOf(c.menu);
-        EXPECT_EQ(shownHeaders(menu), c.headers) << c.menu;
-        menu.showItem(0);
-        const int whole = menu.itemRect(0).height();
-        for (int item = 0; item < menu.itemCount(); ++item) {
-            menu.showItem(item);
-            const QRect rect = menu.itemRect(item);
-            EXPECT_TRUE(rect.height() == whole && whole > 0) << c.menu << item;
-            for (int group = 0; group < menu.groupCount(); ++group)
-                EXPECT_FALSE(menu.headerRect(group).intersects(rect)) << c.menu << item;
-        }
+        EXPECT_EQ(testing::shownHeaders(menu), c.headers) << c.menu;
+        testing::expectNoItemUnderAHeader(menu);
     }
 
     markLoggedIn("张三");
     stand->setPageReply("/vpx/list_soft.asp", "");
     ASSERT_TRUE(loadSoftwareLists());
     for (const Case& c : cases)
-        EXPECT_TRUE(shownHeaders(*menuOf(c.menu)).empty()) << c.menu;
+        EXPECT_TRUE(testing::shownHeaders(*menuOf(c.menu)).empty()) << c.menu;
 }
 
 TEST_F(MainWindowTest, TheLoggedInViewShowsTheFirstCategoryPage) {

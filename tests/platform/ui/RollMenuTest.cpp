@@ -2,6 +2,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/RollMenuWidget.h"
+#include "tests/support/RollMenuLook.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTest>
@@ -12,7 +13,9 @@
 namespace velmora::platform {
 namespace {
 
+using testing::expectNoItemUnderAHeader;
 using testing::gbk;
+using testing::shownHeaders;
 
 constexpr ControlDesign kMenus[] = {
     {.name = "菜单1", .kind = RollMenu::kType, .place = {0, 0, 124, 200}},
@@ -45,21 +48,6 @@ protected:
     }
     RollMenuWidget* menuWidget(const char* name) const { return qtWidgetAs<RollMenuWidget>(window->control(name)); }
 
-    // Every item, scrolled into sight, shows whole inside the menu and clear of every header bar.
-    static void expectNoItemUnderAHeader(RollMenuWidget& menu) {
-        menu.showItem(0);
-        const int whole = menu.itemRect(0).height();
-        ASSERT_GT(whole, 0);
-        for (int item = 0; item < menu.itemCount(); ++item) {
-            menu.showItem(item);
-            const QRect rect = menu.itemRect(item);
-            EXPECT_EQ(rect.height(), whole) << item;
-            EXPECT_TRUE(menu.rect().contains(rect)) << item;
-            for (int group = 0; group < menu.groupCount(); ++group)
-                EXPECT_FALSE(menu.headerRect(group).intersects(rect)) << item << " under header " << group;
-        }
-    }
-
     MenuProbe* window = nullptr;
 };
 
@@ -89,25 +77,17 @@ TEST_F(RollMenuTest, ThousandsOfItemsAreDataNotWidgetsAndEachCanBeScrolledToAndC
 TEST_F(RollMenuTest, AGroupHeaderShowsOnlyOverItemsAndNeverCoversOne) {
     RollMenu menu = window->control<RollMenu>("菜单2");
     RollMenuWidget& widget = *menuWidget("菜单2");
-    const auto shownHeaders = [&widget] {
-        std::vector<Text> names;
-        for (int group = 0; group < widget.groupCount(); ++group)
-            if (!widget.headerRect(group).isEmpty())
-                names.push_back(widget.groupName(group));
-        return names;
-    };
-
     // The design's empty group shows no header; the one with items shows its own, and all five items show whole.
-    EXPECT_EQ(shownHeaders(), std::vector<Text>{gbk("系统程序")});
+    EXPECT_EQ(shownHeaders(widget), std::vector<Text>{gbk("系统程序")});
     expectNoItemUnderAHeader(widget);
 
     menu.removeItems(-1);
-    EXPECT_TRUE(shownHeaders().empty());
+    EXPECT_TRUE(shownHeaders(widget).empty());
 
     // Both groups with items: the closed one's header waits below the open one's items, and rolls it open.
     menu.addItem(gbk("产品甲"), 0, 1, 1, 1);
     menu.addItem(gbk("产品乙"), 1, 1, 1, 2);
-    EXPECT_EQ(shownHeaders(), (std::vector<Text>{gbk("系统程序"), gbk("自定义栏")}));
+    EXPECT_EQ(shownHeaders(widget), (std::vector<Text>{gbk("系统程序"), gbk("自定义栏")}));
     EXPECT_GT(widget.headerRect(1).top(), widget.itemRect(0).bottom());
     EXPECT_TRUE(widget.itemRect(1).isEmpty());
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.headerRect(1).center());
