@@ -54,6 +54,18 @@ TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
     EXPECT_EQ(httpGet("not an address"), Bytes());
 }
 
+TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
+    const struct {
+        std::size_t size;
+        bool kept;
+    } cases[] = {{kMaxReplyBytes, true}, {kMaxReplyBytes + 1, false}, {17 * 1024 * 1024, false}};
+    for (const auto& c : cases) {
+        stub->setPageReply("/vpx/list_soft.asp", std::string(c.size, 'x'));
+        const Bytes body = httpGet(address("/vpx/list_soft.asp"));
+        EXPECT_EQ(body.size(), c.kept ? c.size : 0u) << c.size;
+    }
+}
+
 TEST_F(HttpGetTest, KeepsTheDefaultTimeOutsOfTenAndThirtySeconds) {
     EXPECT_EQ(httpTimeouts().connect, 10s);
     EXPECT_EQ(httpTimeouts().whole, 30s);
