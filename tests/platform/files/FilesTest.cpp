@@ -9,6 +9,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace velmora::platform {
 namespace {
 
@@ -51,6 +54,56 @@ TEST_F(FilesTest, IniValuesReadBackAndKeepTheirNeighbours) {
     ASSERT_TRUE(writeFileBytes(ini, "; skin\n[face]\n bg = 42 \nln=\n"));
     EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("42"));
     EXPECT_EQ(iniReadText(ini, "face", "ln", "x"), Text());
+}
+
+TEST_F(FilesTest, AnIniFileOverTheLimitReadsAsEmptyAndIsReplacedByTheNextWrite) {
+    const Text ini = programPath("color.ini");
+    const std::string entry = "[face]\r\nbg=42\r\n";
+    const struct {
+        std::size_t size;
+        const char* value;
+    } cases[] = {{kMaxIniFileBytes, "42"}, {kMaxIniFileBytes + 1, ""}, {1024 * 1024, ""}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFileBytes(ini, entry + std::string(c.size - entry.size(), ';')));
+        EXPECT_EQ(iniReadText(ini, "face", "bg"), Text(c.value)) << c.size;
+    }
+    ASSERT_TRUE(iniWriteText(ini, "face", "fg", "7"));
+    EXPECT_EQ(readFileBytes(ini), "[face]\r\nfg=7\r\n");
+}
+
+TEST_F(FilesTest, AnIniFileIsParsedOncePerChange) {
+    const Text ini = programPath("color.ini");
+    const std::filesystem::path file = toFileSystemPath(ini);
+    ASSERT_TRUE(writeFileBytes(ini, "[face]\r\nbg=1\r\n"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
+
+    // Bytes changed in place behind the same size, time and identity: the values read before still stand.
+    const auto written = std::filesystem::last_write_time(file);
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(11);
+        inPlace.put('2');
+    }
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
+
+    // A change the file's time shows is read.
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("2"));
+    ASSERT_TRUE(iniWriteText(ini, "face", "bg", "3"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("3"));
+    ASSERT_TRUE(writeFileBytes(ini, "[face]\r\nbg=4\r\n"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("4"));
+    ASSERT_TRUE(deleteFile(ini));
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
+}
+
+TEST_F(FilesTest, IniWritesSetSeveralKeysAtOnce) {
+    const Text ini = programPath("color.ini");
+    ASSERT_TRUE(writeFileBytes(ini, "; skin\n[face]\nfg=0\n[other]\nx=1\n"));
+    ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "16774891"}, {"fg", "16776183"}, {"ln", "13018247"}}));
+    EXPECT_EQ(readFileBytes(ini),
+              "; skin\r\n[face]\r\nfg=16776183\r\nbg=16774891\r\nln=13018247\r\n[other]\r\nx=1\r\n");
 }
 
 TEST_F(FilesTest, RegistryStandInReadsValuesByPath) {
