@@ -1,11 +1,14 @@
 #include "startup/ProcessCleanUp.h"
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SoftwareCatalog.h"
 #include "app/UserSoftwareList.h"
 #include "app/WorkerHandoff.h"
+#include "login/LoginRecordFile.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindowState.h"
+#include "platform/files/FileSystem.h"
 
 namespace velmora::startup {
 
@@ -22,6 +25,12 @@ void resetProcessState() {
     app::userSoftwareList().clear();
     login::softKeyboardState() = {};
     mainwindow::mainWindowState() = {};
+}
+
+void removeStraySaveTemporaries() {
+    for (const platform::Text& file :
+         {login::LoginRecordFile::path(), login::LoginRecordFile::sortedCopyPath(), app::ColorScheme::filePath()})
+        platform::removeStrayTemporaries(file);
 }
 
 } // namespace velmora::startup
