@@ -71,7 +71,8 @@ private:
     // The file's bytes, or none when it is over the limit. `stamp` is that of the file read, left unset when the
     // file could not be read (it is then not remembered).
     static Bytes readBounded(const std::string& path, FileStamp& stamp) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A pipe in the file's place must not hold the reader.
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
             return {};
         Bytes content;

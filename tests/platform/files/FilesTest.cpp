@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,15 @@ TEST_F(FilesTest, AnIniFileOverTheLimitReadsAsEmptyAndIsReplacedByTheNextWrite) 
     }
     ASSERT_TRUE(iniWriteText(ini, "face", "fg", "7"));
     EXPECT_EQ(readFileBytes(ini), "[face]\r\nfg=7\r\n");
+}
+
+TEST_F(FilesTest, AnIniPathThatIsNoFileReadsAsEmptyWithoutWaiting) {
+    const Text ini = programPath("color.ini");
+    ASSERT_EQ(mkfifo(toFileSystemPath(ini).c_str(), 0600), 0); // no writer: opening it to read could wait for ever
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
+    ASSERT_TRUE(deleteFile(ini));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("color.ini"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
 }
 
 TEST_F(FilesTest, AnIniFileIsParsedOncePerChange) {
