@@ -10,24 +10,23 @@ namespace {
 
 using platform::Text;
 
-Text colorFile() {
-    return platform::programFolder() + "\\color.ini";
-}
-
-void writeKey(const char* key, platform::Color color) {
-    platform::iniWriteText(colorFile(), "face", key, platform::valueToText(static_cast<double>(color)));
+Text colorText(platform::Color color) {
+    return platform::valueToText(static_cast<double>(color));
 }
 
 } // namespace
 
+Text ColorScheme::filePath() {
+    return platform::programFolder() + "\\color.ini";
+}
+
 void ColorScheme::write(platform::Color background, platform::Color fill, platform::Color line) {
-    writeKey("bg", background);
-    writeKey("fg", fill);
-    writeKey("ln", line);
+    platform::iniWriteTexts(filePath(), "face",
+                            {{"bg", colorText(background)}, {"fg", colorText(fill)}, {"ln", colorText(line)}});
 }
 
 platform::Color ColorScheme::read(const char* key) {
-    const Text text = platform::iniReadText(colorFile(), "face", key);
+    const Text text = platform::iniReadText(filePath(), "face", key);
     return static_cast<platform::Color>(platform::toInt32(platform::textToNumber(text)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/Text.h"
 #include "platform/ui/Color.h"
 
 namespace velmora::app {
@@ -8,8 +9,10 @@ namespace velmora::app {
 // "fg" the fill of panels and frames, "ln" the line of frames.
 class ColorScheme {
 public:
+    static platform::Text filePath();
+    // The three keys in one write of the file.
     static void write(platform::Color background, platform::Color fill, platform::Color line);
-    // Read anew on every call; a missing file or key gives 0.
+    // Read anew whenever the file has changed; a missing file or key gives 0.
     static platform::Color read(const char* key);
 };
 

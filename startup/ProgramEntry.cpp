@@ -11,6 +11,7 @@ namespace velmora::startup {
 int programEntry() {
     resetProcessState();
     platform::atProcessExit(resetProcessState);
+    removeStraySaveTemporaries();
 
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);

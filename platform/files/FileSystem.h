@@ -7,8 +7,8 @@
 namespace velmora::platform {
 
 enum class FileAccess {
-    Shared,    // owner read/write, others read
-    OwnerOnly, // owner read/write only: the record files
+    Shared,    // read/write as the process's umask allows (0666 less the mask)
+    OwnerOnly, // owner read/write only, whatever the mask: the record files
 };
 
 bool fileExists(const Text& path);
@@ -16,5 +16,8 @@ bool deleteFile(const Text& path);
 std::optional<Bytes> readFileBytes(const Text& path);
 // Replaces the file atomically and durably: afterwards it holds the old bytes or the new ones, never a mix.
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access = FileAccess::Shared);
+// Removes what interrupted writeFileBytes of `path` left beside it: the process's own regular files named
+// "<name>.velmora-save." and six letters or digits. Returns how many went.
+int removeStrayTemporaries(const Text& path);
 
 } // namespace velmora::platform

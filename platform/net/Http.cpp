@@ -19,8 +19,13 @@ bool curlReady() {
 }
 
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<Bytes*>(target)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<Bytes*>(target);
+    const std::size_t length = size * count;
+    // Taking less than offered makes curl stop the transfer with an error.
+    if (length > kMaxReplyBytes - body->size())
+        return 0;
+    body->append(data, length);
+    return length;
 }
 
 bool allowedInAddress(unsigned char byte) {

@@ -3,8 +3,13 @@
 #include "platform/text/Text.h"
 
 #include <chrono>
+#include <cstddef>
 
 namespace velmora::platform {
+
+// The largest reply body taken: far above any reply of the service (a catalogue of 10,000 products is a few
+// megabytes). A longer one is a failed request.
+inline constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
 
 struct HttpTimeouts {
     std::chrono::milliseconds connect{10'000};
@@ -12,8 +17,9 @@ struct HttpTimeouts {
 };
 
 // One HTTP GET of `address`: the response body, or empty bytes when the request fails for any reason (no
-// connection, a time-out, an HTTP error status). Blocks the calling thread; any number of threads may call it at
-// once. Bytes that may not stand in an address (blanks, controls, non-ASCII) go on the wire as %XX.
+// connection, a time-out, an HTTP error status, a body over kMaxReplyBytes). Blocks the calling thread; any number of
+// threads may call it at once. Bytes that may not stand in an address (blanks, controls, non-ASCII) go on the wire as
+// %XX.
 Bytes httpGet(const Text& address);
 
 HttpTimeouts httpTimeouts();
