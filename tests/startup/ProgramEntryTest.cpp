@@ -2,7 +2,6 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "login/LoginWindow.h"
-#include "platform/files/FileSystem.h"
 #include "platform/ui/WindowManager.h"
 #include "tests/support/WindowTest.h"
 
@@ -38,25 +37,6 @@ TEST_F(ProgramEntryTest, StartsWithTheLoginWindowAndCancelEndsTheLoopWithCodeZer
     // The clean-up registered at the start has run: the state the login window set is gone.
     EXPECT_EQ(app::memberState().serverBase, Text());
     EXPECT_EQ(app::memberState().loginType, 0);
-}
-
-TEST_F(ProgramEntryTest, TheStartRemovesWhatInterruptedSavesOfTheProgramsFilesLeftBehind) {
-    const char* strays[] = {"sys_vlm.xdb.velmora-save.a1B2c3", "sys_temp.xdb.velmora-save.d4E5f6",
-                            "color.ini.velmora-save.g7H8i9", "db.xdb.velmora-save.j1K2l3",
-                            "db_temp.xdb.velmora-save.m4N5o6"};
-    for (const char* name : strays)
-        ASSERT_TRUE(platform::writeFileBytes(programPath(name), "half a save"));
-    ASSERT_TRUE(platform::writeFileBytes(programPath("notes.txt.velmora-save.p7Q8r9"), "not ours"));
-    QTimer::singleShot(0, [] {
-        if (auto* loginWindow = platform::findWindow<login::LoginWindow>())
-            loginWindow->control(login::LoginControls::kCancelButton).click();
-    });
-
-    EXPECT_EQ(programEntry(), 0);
-
-    for (const char* name : strays)
-        EXPECT_FALSE(platform::fileExists(programPath(name))) << name;
-    EXPECT_TRUE(platform::fileExists(programPath("notes.txt.velmora-save.p7Q8r9")));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ using StartTest = testing::WindowTest;
 
 TEST_F(StartTest, TheStartRemovesWhatInterruptedSavesOfTheProgramsFilesLeft) {
     const char* strays[] = {"sys_vlm.xdb.velmora-save.gblAHa", "sys_temp.xdb.velmora-save.DPnkEE",
-                            "color.ini.velmora-save.x1Y2z3"};
+                            "color.ini.velmora-save.x1Y2z3", "db.xdb.velmora-save.j1K2l3",
+                            "db_temp.xdb.velmora-save.m4N5o6"};
     const char* kept[] = {"notes.txt.velmora-save.gblAHa", "sys_vlm.xdb.backup"};
     for (const char* name : strays)
         ASSERT_TRUE(platform::writeFileBytes(programPath(name), "half a save"));
