@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowManager.h"
 #include "startup/ProcessCleanUp.h"
+#include "startup/ProgramFolderCheck.h"
 
 namespace velmora::startup {
 
@@ -12,6 +13,7 @@ int programEntry() {
     resetProcessState();
     platform::atProcessExit(resetProcessState);
     removeStraySaveTemporaries();
+    warnWhenProgramFolderIsReadOnly();
 
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);

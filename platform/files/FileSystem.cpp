@@ -28,6 +28,11 @@ QString qtPath(const Text& path) {
     return QString::fromStdString(toFileSystemPath(path));
 }
 
+// The name mkostemp makes a save's temporary from.
+std::string temporaryTemplate(const Text& path) {
+    return toFileSystemPath(path) + std::string(kTemporaryMark) + "XXXXXX";
+}
+
 bool isTemporaryNameOf(const std::string& candidate, const std::string& name) {
     const std::size_t suffix = name.size() + kTemporaryMark.size();
     if (candidate.size() != suffix + kTemporarySuffixLength || !candidate.starts_with(name) ||
@@ -100,9 +105,19 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     return content.toStdString();
 }
 
+bool canWriteFile(const Text& path) {
+    std::string temporary = temporaryTemplate(path);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
     const std::filesystem::path target(toFileSystemPath(path));
-    std::string temporary = target.string() + std::string(kTemporaryMark) + "XXXXXX";
+    std::string temporary = temporaryTemplate(path);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;

@@ -16,6 +16,9 @@ bool deleteFile(const Text& path);
 std::optional<Bytes> readFileBytes(const Text& path);
 // Replaces the file atomically and durably: afterwards it holds the old bytes or the new ones, never a mix.
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access = FileAccess::Shared);
+// Whether writeFileBytes of `path` can make its temporary beside the file now (the folder takes new files). The
+// temporary goes again at once; one a kill left behind goes with the stray temporaries of `path`.
+bool canWriteFile(const Text& path);
 // Removes what interrupted writeFileBytes of `path` left beside it: the process's own regular files named
 // "<name>.velmora-save." and six letters or digits. Returns how many went.
 int removeStrayTemporaries(const Text& path);

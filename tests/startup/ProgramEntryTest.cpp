@@ -3,10 +3,14 @@
 #include "app/SiteAddresses.h"
 #include "login/LoginWindow.h"
 #include "platform/ui/WindowManager.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace velmora::startup {
 namespace {
@@ -37,6 +41,39 @@ TEST_F(ProgramEntryTest, StartsWithTheLoginWindowAndCancelEndsTheLoopWithCodeZer
     // The clean-up registered at the start has run: the state the login window set is gone.
     EXPECT_EQ(app::memberState().serverBase, Text());
     EXPECT_EQ(app::memberState().loginType, 0);
+}
+
+TEST_F(ProgramEntryTest, AProgramFolderThatTakesNoFilesIsToldOnceAtTheStart) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "read-only");
+        desktop.clearRecords();
+        std::optional<testing::UnwritableFolder> readOnly;
+        if (!writable) {
+            readOnly.emplace(folder.path().toStdString());
+            if (!readOnly->writesFail())
+                GTEST_SKIP() << "this process can write in any folder";
+        }
+        std::size_t boxesWhenTheLoopRan = 0;
+        QTimer::singleShot(0, [&] {
+            boxesWhenTheLoopRan = desktop.messageBoxes.size();
+            auto* loginWindow = platform::findWindow<login::LoginWindow>();
+            ASSERT_NE(loginWindow, nullptr);
+            loginWindow->raiseEvent(login::LoginControls::kNicknameTab, platform::Event::PointerPressed);
+            loginWindow->control(login::LoginControls::kCancelButton).click();
+        });
+        EXPECT_EQ(programEntry(), 0);
+
+        if (writable) {
+            EXPECT_TRUE(desktop.messageBoxes.empty());
+            continue;
+        }
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(boxesWhenTheLoopRan, 1u);
+        EXPECT_EQ(desktop.messageBoxes[0].icon, platform::MessageIcon::Warning);
+        const std::string text = desktop.messageBoxes[0].text.toUtf8();
+        EXPECT_NE(text.find("不能写入"), std::string::npos) << text;
+        EXPECT_NE(text.find("不会记住"), std::string::npos) << text;
+    }
 }
 
 } // namespace
