@@ -325,6 +325,20 @@ TEST_F(LoginSequenceTest, ANameTooLongToRememberStillLogsInAndLeavesNoEmptyRecor
     EXPECT_EQ(loginWindow->control<ComboBox>(kNameBox).count(), 0);
 }
 
+TEST_F(LoginSequenceTest, TheNextLoginKeepsADamagedRecordFileAsideAndRemembersInAnEmptyOne) {
+    const Bytes damaged = "XQDE this is not a database";
+    ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), damaged));
+    reopenLoginWindow();
+    typeLogin(1, "10001", "zs123456", true);
+    pressLogin();
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+    EXPECT_EQ(readFileBytes(programPath("sys_vlm.xdb.damaged")), damaged);
+    const auto stored = rememberedLogins();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, Text("10001"));
+    EXPECT_EQ(stored[0].password, Text("zs123456"));
+}
+
 TEST_F(LoginSequenceTest, InAProgramFolderThatTakesNoFilesTheLoginGoesOnInTheSkinColours) {
     ASSERT_TRUE(deleteFile(programPath("color.ini")));
     const std::optional<Bytes> records = readFileBytes(LoginRecordFile::path());
