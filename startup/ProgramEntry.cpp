@@ -22,6 +22,9 @@ int programEntry() {
 
     windows.destroyAll();
     platform::runProcessExitCleanUps();
+    // The process ends here, as the menus end it: a detached worker that still runs (a picture or an order in flight)
+    // would meet static state destroyed under it if main returned.
+    platform::exitProcess(0);
     return 0;
 }
 
