@@ -5,6 +5,7 @@
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
 #include "mainwindow/AboutWindow.h"
+#include "mainwindow/CountReply.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/ProgramStarts.h"
 #include "mainwindow/ScreenEdgeDocking.h"
@@ -233,7 +234,7 @@ bool MainWindow::showCount(void (*fetchCount)(), int part) {
     if (!windowExists(this))
         return false;
     if (outcome == service::WaitOutcome::Finished)
-        control<StatusBar>(kStatusBar).setPartText(part, valueToText(textToNumber(handoff.countReply)));
+        control<StatusBar>(kStatusBar).setPartText(part, shownCount(handoff.countReply));
     return true;
 }
 
