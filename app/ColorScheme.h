@@ -10,10 +10,13 @@ namespace velmora::app {
 class ColorScheme {
 public:
     static platform::Text filePath();
-    // The three keys in one write of the file.
-    static void write(platform::Color background, platform::Color fill, platform::Color line);
+    // The three keys in one write of the file. When the file cannot be written (a program folder the user may not
+    // write to), the colours are kept in the process and read() gives them in place of the file's. False then.
+    static bool write(platform::Color background, platform::Color fill, platform::Color line);
     // Read anew whenever the file has changed; a missing file or key gives 0.
     static platform::Color read(const char* key);
+    // Forgets colours kept from a write that failed.
+    static void reset();
 };
 
 } // namespace velmora::app

@@ -5,8 +5,8 @@
 
 namespace velmora::service {
 
-Text fetchReply(const Text& address) {
-    return platform::bytesToText(platform::httpGet(address));
+Text fetchReply(const Text& address, platform::HttpWait wait) {
+    return platform::bytesToText(platform::httpGet(address, wait));
 }
 
 TextList splitRecords(const Text& reply) {

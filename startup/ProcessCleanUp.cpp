@@ -30,6 +30,7 @@ void resetProcessState() {
     mainwindow::mainWindowState() = {};
     ordering::orderWindowState() = {};
     report::resetTestInfoFormState();
+    app::ColorScheme::reset();
 }
 
 void removeStraySaveTemporaries() {

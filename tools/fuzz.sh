@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer (clang; installed when
-# missing). Targets: database, numbers, ini, replies.
+# missing). Targets: database, numbers, ini, replies, testitem.
 # Usage: bash tools/fuzz.sh [target|all] [seconds per target]   (default: all, 600 seconds each)
 # Each run grows its corpus in build-fuzz/corpus/<target>, seeded from tests/fuzz/corpus/<target>; a failing input
 # is saved as build-fuzz/<target>-crash-... and replays with build-fuzz/tests/fuzz/<target>_fuzzer FILE. Inputs
@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 which="${1:-all}"
 seconds="${2:-600}"
-targets=(database numbers ini replies)
+targets=(database numbers ini replies testitem)
 if [ "$which" != all ]; then
     [[ " ${targets[*]} " == *" $which "* ]] || { echo "No fuzz target '$which' (${targets[*]})" >&2; exit 2; }
     targets=("$which")

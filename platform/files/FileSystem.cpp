@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,11 @@ constexpr std::size_t kTemporarySuffixLength = 6;
 
 QString qtPath(const Text& path) {
     return QString::fromStdString(toFileSystemPath(path));
+}
+
+// The name mkostemp makes a save's temporary from.
+std::string temporaryTemplate(const Text& path) {
+    return toFileSystemPath(path) + std::string(kTemporaryMark) + "XXXXXX";
 }
 
 bool isTemporaryNameOf(const std::string& candidate, const std::string& name) {
@@ -71,6 +77,18 @@ bool writeAll(int descriptor, const Bytes& bytes) {
     return true;
 }
 
+// rename() that fails with EEXIST rather than replace a file at `to`; 0 when done, -1 with errno set otherwise.
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the flag: a link is made only where nothing stands.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return -1;
+    return ::unlink(from.c_str());
+}
+
 // Makes a rename in the folder survive a power loss.
 void syncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -100,9 +118,35 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     return content.toStdString();
 }
 
+std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
+    const std::string from = toFileSystemPath(path);
+    constexpr int kMostTries = 1000;
+    for (int attempt = 1; attempt <= kMostTries; ++attempt) {
+        const Text candidate = path + "." + tag + (attempt == 1 ? Text() : Text("-" + std::to_string(attempt)));
+        const std::string to = toFileSystemPath(candidate);
+        if (renameWithoutReplacing(from, to) == 0) {
+            syncFolder(std::filesystem::path(to).parent_path());
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool canWriteFile(const Text& path) {
+    std::string temporary = temporaryTemplate(path);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
     const std::filesystem::path target(toFileSystemPath(path));
-    std::string temporary = target.string() + std::string(kTemporaryMark) + "XXXXXX";
+    std::string temporary = temporaryTemplate(path);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;

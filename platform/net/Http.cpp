@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace velmora::platform {
@@ -11,6 +12,7 @@ namespace {
 
 std::atomic<long long> connectTimeoutMs{HttpTimeouts{}.connect.count()};
 std::atomic<long long> wholeTimeoutMs{HttpTimeouts{}.whole.count()};
+std::atomic<long long> blockingWholeTimeoutMs{HttpTimeouts{}.blockingWhole.count()};
 
 bool curlReady() {
     // curl_global_init is not safe to race with other threads: run it once, the first time any thread asks.
@@ -66,15 +68,17 @@ private:
 } // namespace
 
 HttpTimeouts httpTimeouts() {
-    return {std::chrono::milliseconds(connectTimeoutMs.load()), std::chrono::milliseconds(wholeTimeoutMs.load())};
+    return {std::chrono::milliseconds(connectTimeoutMs.load()), std::chrono::milliseconds(wholeTimeoutMs.load()),
+            std::chrono::milliseconds(blockingWholeTimeoutMs.load())};
 }
 
 void setHttpTimeouts(HttpTimeouts timeouts) {
     connectTimeoutMs = timeouts.connect.count();
     wholeTimeoutMs = timeouts.whole.count();
+    blockingWholeTimeoutMs = timeouts.blockingWhole.count();
 }
 
-Bytes httpGet(const Text& address) {
+Bytes httpGet(const Text& address, HttpWait wait) {
     if (!curlReady())
         return {};
     EasyHandle handle;
@@ -90,8 +94,9 @@ Bytes httpGet(const Text& address) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     // Signals cannot time out a resolve on a worker thread.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs.load()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(wholeTimeoutMs.load()));
+    const long long whole = wait == HttpWait::Blocking ? blockingWholeTimeoutMs.load() : wholeTimeoutMs.load();
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(connectTimeoutMs.load(), whole)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(whole));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,6 +1,7 @@
 #include "app/ColorScheme.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/WindowTest.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,20 @@ TEST_F(ColorSchemeTest, AHugeFileReadsAsNoColourAndTheNextStartWritesItAnew) {
     ColorScheme::write(0x00fff6eb, 0x00fffbf7, 0x00c6a487);
     EXPECT_EQ(ColorScheme::read("bg"), 16774891u);
     EXPECT_LT(platform::readFileBytes(ColorScheme::filePath())->size(), 100u);
+}
+
+TEST_F(ColorSchemeTest, ColoursTheFileCouldNotTakeAreReadAsMeantUntilItTakesSome) {
+    {
+        testing::UnwritableFolder readOnly(folder.path().toStdString());
+        if (!readOnly.writesFail())
+            GTEST_SKIP() << "this process can write in any folder";
+        EXPECT_FALSE(ColorScheme::write(0x00fff6eb, 0x00fffbf7, 0x00c6a487));
+        EXPECT_EQ(ColorScheme::read("bg"), 0x00fff6ebu);
+        EXPECT_EQ(ColorScheme::read("fg"), 0x00fffbf7u);
+        EXPECT_EQ(ColorScheme::read("ln"), 0x00c6a487u);
+    }
+    EXPECT_TRUE(ColorScheme::write(1, 2, 3));
+    EXPECT_EQ(ColorScheme::read("fg"), 2u);
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "app/CatalogListing.h"
 #include "app/SoftwareCatalog.h"
 #include "app/UserSoftwareList.h"
+#include "login/UserInfoReply.h"
+#include "mainwindow/CountReply.h"
 #include "service/Reply.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,10 +68,27 @@ void checkOwnedList(const Text& reply, const std::vector<TextList>& records) {
     check(expected == owned.size());
 }
 
+// Fields 2, 3 and 4 as far as the reply reaches, each whole; the first request's name only when it is not empty.
+void checkUserInfo(const Text& reply, const TextList& fields) {
+    const login::UserInfo info = login::readUserInfo(reply);
+    const std::optional<Text>* read[] = {&info.accountNumber, &info.userTypeText, &info.userName};
+    for (int position = 2; position <= 4; ++position) {
+        const std::optional<Text>& field = *read[position - 2];
+        check(field.has_value() == (static_cast<int>(fields.size()) >= position));
+        if (field)
+            check(*field == platform::pieceAt(fields, position));
+    }
+    const std::optional<Text> name = login::readResolvedUserName(reply);
+    check(name.has_value() == (info.userName && !info.userName->empty()));
+    if (name)
+        check(*name == *info.userName);
+}
+
 // A count is shown as the number it reads as; what is shown reads back as that number.
 void checkCount(const Text& reply) {
     const double count = platform::textToNumber(reply);
-    const Text shown = platform::valueToText(count);
+    const Text shown = mainwindow::shownCount(reply);
+    check(!shown.empty());
     if (std::isfinite(count))
         check(platform::textToNumber(shown) == count);
 }
@@ -87,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The user information: "#" fields by position.
     const TextList information = checkedSplit(reply, Text("#"));
     check(service::splitHashFields(reply) == information);
+    checkUserInfo(reply, information);
 
     checkCount(reply);
     // Every reply meets a widget as Unicode at last.

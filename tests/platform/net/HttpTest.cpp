@@ -68,9 +68,10 @@ TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
     }
 }
 
-TEST_F(HttpGetTest, KeepsTheDefaultTimeOutsOfTenAndThirtySeconds) {
+TEST_F(HttpGetTest, KeepsTheDefaultTimeOuts) {
     EXPECT_EQ(httpTimeouts().connect, 10s);
     EXPECT_EQ(httpTimeouts().whole, 30s);
+    EXPECT_EQ(httpTimeouts().blockingWhole, 4s);
 }
 
 TEST_F(HttpGetTest, ABrokenReplyWithStatus200IsStillABody) {
