@@ -1,6 +1,7 @@
 #include "login/LoginRecordFile.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseEngine.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Numbers.h"
@@ -83,8 +84,22 @@ bool openAsCurrent() {
     return true;
 }
 
+bool isDamaged() {
+    // An engine of its own: the program's open files stay as they are.
+    DatabaseEngine probe;
+    return readFileBytes(path()).has_value() && !probe.open(path(), alias(), password());
+}
+
+bool openAsCurrentReplacingDamaged() {
+    if (openAsCurrent())
+        return true;
+    if (!isDamaged() || !moveFileAside(path(), "damaged"))
+        return false;
+    return create() && openAsCurrent();
+}
+
 bool rememberLogin(int loginType, const LoginInput& input) {
-    if (!openAsCurrent())
+    if (!openAsCurrentReplacingDamaged())
         return false;
     const auto loginRecordMatches = [&] {
         return numbersEqual(fieldNumber(dbFieldOf(typeField(), alias())), loginType) &&

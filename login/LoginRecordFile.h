@@ -36,10 +36,16 @@ bool create();
 void createIfMissing();
 // Closes every open database and opens the record file as the current one, on its first record.
 bool openAsCurrent();
-// Remembers a successful login of `loginType` in one write of the record file, which stays open as the current
-// one: the record of the type and name, appended when there is none, with the password only while it is to be
-// remembered and the time of the login. A record is never written in part: a name the file cannot hold whole is
-// not remembered, and a password it cannot hold whole is not remembered either. False when nothing was written.
+// The file is there and can be read, but does not open as the record file: damaged, or under another password.
+bool isDamaged();
+// Opens as openAsCurrent does; a damaged file is first moved aside, kept as "sys_vlm.xdb.damaged" (or "-2", "-3" ...
+// after it), and an empty one takes its place.
+bool openAsCurrentReplacingDamaged();
+// Remembers a successful login of `loginType` in one write of the record file (a damaged one is replaced first), which
+// stays open as the current one: the record of the type and name, appended when there is none, with the password only
+// while it is to be remembered and the time of the login. A record is never written in part: a name the file cannot
+// hold whole is not remembered, and a password it cannot hold whole is not remembered either. False when nothing was
+// written.
 bool rememberLogin(int loginType, const LoginInput& input);
 
 } // namespace LoginRecordFile

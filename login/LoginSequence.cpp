@@ -5,6 +5,7 @@
 #include "app/WorkerHandoff.h"
 #include "login/LoginRecordFile.h"
 #include "login/LoginWindow.h"
+#include "login/UserInfoReply.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
 #include "platform/ui/UserDialogs.h"
@@ -13,6 +14,9 @@
 #include "service/PasswordDigest.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
+
+#include <optional>
+#include <utility>
 
 namespace velmora::login {
 namespace {
@@ -89,9 +93,8 @@ void resolveUserName() {
     app::MemberState& member = app::memberState();
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.loginReply = service::fetchReply(userInfoAddress(app::loginTypeKey(member.loginType), member.userName));
-    const TextList fields = service::splitHashFields(handoff.loginReply);
-    if (fields.size() >= 4 && !pieceAt(fields, 4).empty()) {
-        member.userName = pieceAt(fields, 4);
+    if (std::optional<Text> name = readResolvedUserName(handoff.loginReply)) {
+        member.userName = std::move(*name);
         member.loginType = 2;
     }
 }
@@ -100,13 +103,13 @@ void fetchUserInfo() {
     app::MemberState& member = app::memberState();
     app::WorkerHandoff& handoff = app::workerHandoff();
     handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    const TextList fields = service::splitHashFields(handoff.lastReply);
-    if (fields.size() >= 2)
-        member.accountNumber = pieceAt(fields, 2);
-    if (fields.size() >= 3)
-        member.userTypeText = pieceAt(fields, 3);
-    if (fields.size() >= 4)
-        member.userName = pieceAt(fields, 4);
+    UserInfo info = readUserInfo(handoff.lastReply);
+    if (info.accountNumber)
+        member.accountNumber = std::move(*info.accountNumber);
+    if (info.userTypeText)
+        member.userTypeText = std::move(*info.userTypeText);
+    if (info.userName)
+        member.userName = std::move(*info.userName);
 }
 
 void login(const LoginInput& input) {

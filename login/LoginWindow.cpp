@@ -241,12 +241,25 @@ void LoginWindow::selectLoginType(int type) {
     deleteFile(Records::sortedCopyPath());
     ComboBox names = control<ComboBox>(kNameBox);
     names.clear();
-    // A damaged or foreign record file stays as it is; the list then stays empty.
-    if (Records::openAsCurrent() && dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false))
-        listRememberedNames(names, type);
+    if (Records::openAsCurrent()) {
+        if (dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false))
+            listRememberedNames(names, type);
+    } else if (Records::isDamaged()) {
+        tellDamagedRecordFile();
+    }
     app::memberState().loginType = type;
     names.setSelection(0);
     onLoginNameSelected();
+}
+
+void LoginWindow::tellDamagedRecordFile() {
+    // A damaged file stays where it is until the member clears the records or logs in.
+    if (m_damageTold)
+        return;
+    m_damageTold = true;
+    messageBox("记住的登陆信息无法读出：文件 sys_vlm.xdb 已损坏。"_gbk + "\n\n" +
+                   "点「清除记录」或下次登陆成功时，它会改名保留在程序所在的文件夹中，并换上一个新的空文件。"_gbk,
+               MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void LoginWindow::onLoginNameSelected() {
@@ -282,7 +295,7 @@ void LoginWindow::onLoginClearRecordsClicked() {
         MessageAnswer::Yes)
         return;
     control<ComboBox>(kNameBox).clear();
-    if (!Records::openAsCurrent())
+    if (!Records::openAsCurrentReplacingDamaged())
         return;
     const auto loginTypeMatches = [] { return recordTypeMatches(dbField(Records::typeField())); };
     dbDeleteMatching(loginTypeMatches);

@@ -58,6 +58,10 @@ private:
     void onLoginWindowMoved();
 
     void showTabLook(int activeType);
+    // Once per window: the record file is there but cannot be read.
+    void tellDamagedRecordFile();
+
+    bool m_damageTold = false;
 };
 
 } // namespace velmora::login

@@ -5,6 +5,7 @@
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
 #include "mainwindow/AboutWindow.h"
+#include "mainwindow/CountReply.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/ProgramStarts.h"
 #include "mainwindow/ScreenEdgeDocking.h"
@@ -14,6 +15,7 @@
 #include "platform/files/Clock.h"
 #include "platform/files/Resources.h"
 #include "platform/files/SystemDesktop.h"
+#include "platform/net/Http.h"
 #include "platform/net/UiThread.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/UserDialogs.h"
@@ -232,7 +234,7 @@ bool MainWindow::showCount(void (*fetchCount)(), int part) {
     if (!windowExists(this))
         return false;
     if (outcome == service::WaitOutcome::Finished)
-        control<StatusBar>(kStatusBar).setPartText(part, valueToText(textToNumber(handoff.countReply)));
+        control<StatusBar>(kStatusBar).setPartText(part, shownCount(handoff.countReply));
     return true;
 }
 
@@ -271,13 +273,15 @@ bool MainWindow::onMainWindowCloseRequested() {
         exitProcess(0);
         return true;
     }
-    // Sent on the user-interface thread itself: no window message runs until the service has answered.
+    // Sent on the user-interface thread itself: no window message runs until the service has answered, so a hung
+    // service gets the short time-out and the question comes in seconds.
     const Text reply = service::fetchReply(service::buildAddress(member.serverBase, "/vpx/User.asp",
                                                                  {{"UserName", member.userName},
                                                                   {"Password", "1"},
                                                                   {"web", valueToText(member.siteIndex)},
                                                                   {"state", "退出"_gbk},
-                                                                  {"Submit", "OK"}}));
+                                                                  {"Submit", "OK"}}),
+                                           HttpWait::Blocking);
     if (service::replyStartsWith(reply, "退出成功"_gbk)) {
         exitProcess(0);
         return true;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a command needs, when any is missing. Usage: install-deps.sh build|run
+# Installs the Debian packages a command needs, when any is missing. Usage: install-deps.sh build|run|fuzz
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxcb1-dev libcurl4-openssl-dev
           libssl-dev libcpp-httplib-dev libgtest-dev)
-if [ "${1:-build}" = run ]; then
-    packages+=(xvfb xauth fonts-wqy-zenhei openbox)
-fi
+case "${1:-build}" in
+run) packages+=(xvfb xauth fonts-wqy-zenhei openbox) ;;
+fuzz) packages+=(clang libclang-rt-dev) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

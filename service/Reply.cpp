@@ -5,8 +5,8 @@
 
 namespace velmora::service {
 
-Text fetchReply(const Text& address) {
-    return platform::bytesToText(platform::httpGet(address)); // the body moves in: a catalogue is megabytes
+Text fetchReply(const Text& address, platform::HttpWait wait) {
+    return platform::bytesToText(platform::httpGet(address, wait)); // the body moves in: a catalogue is megabytes
 }
 
 TextList splitRecords(const Text& reply) {

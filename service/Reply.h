@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Http.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextOps.h"
 
@@ -18,7 +19,7 @@ inline const Text RecordSeparator{std::string_view("\xA8\xA2")};
 inline const Text FieldSeparator{std::string_view("\xA8\xA4")};
 
 // One GET of the address; the body taken unchanged as a GBK text, empty when the request failed.
-Text fetchReply(const Text& address);
+Text fetchReply(const Text& address, platform::HttpWait wait = platform::HttpWait::Worker);
 
 // Empty pieces are kept and counted; an empty reply gives no piece at all.
 TextList splitRecords(const Text& reply);

@@ -1,12 +1,16 @@
 #include "startup/ProcessCleanUp.h"
 
+#include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SoftwareCatalog.h"
 #include "app/UserSoftwareList.h"
 #include "app/WorkerHandoff.h"
+#include "login/LoginRecordFile.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindowState.h"
 #include "ordering/OrderWindowState.h"
+#include "platform/files/FileSystem.h"
+#include "report/RegionTable.h"
 #include "report/TestInfoFormState.h"
 
 namespace velmora::startup {
@@ -26,6 +30,14 @@ void resetProcessState() {
     mainwindow::mainWindowState() = {};
     ordering::orderWindowState() = {};
     report::resetTestInfoFormState();
+    app::ColorScheme::reset();
+}
+
+void removeStraySaveTemporaries() {
+    for (const platform::Text& file :
+         {login::LoginRecordFile::path(), login::LoginRecordFile::sortedCopyPath(), app::ColorScheme::filePath(),
+          report::regionTablePath(), report::provinceCopyPath()})
+        platform::removeStrayTemporaries(file);
 }
 
 } // namespace velmora::startup

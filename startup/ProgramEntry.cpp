@@ -5,12 +5,15 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowManager.h"
 #include "startup/ProcessCleanUp.h"
+#include "startup/ProgramFolderCheck.h"
 
 namespace velmora::startup {
 
 int programEntry() {
     resetProcessState();
     platform::atProcessExit(resetProcessState);
+    removeStraySaveTemporaries();
+    warnWhenProgramFolderIsReadOnly();
 
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);
@@ -19,6 +22,9 @@ int programEntry() {
 
     windows.destroyAll();
     platform::runProcessExitCleanUps();
+    // The process ends here, as the menus end it: a detached worker that still runs (a picture or an order in flight)
+    // would meet static state destroyed under it if main returned.
+    platform::exitProcess(0);
     return 0;
 }
 

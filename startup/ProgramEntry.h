@@ -2,8 +2,9 @@
 
 namespace velmora::startup {
 
-// The start of the process: loads the login window and runs the message loop until no window is left.
-// The command line is not read. Returns the exit code, always 0.
+// The start of the process: loads the login window and runs the message loop until no window is left, then runs the
+// exit clean-ups and ends the process with code 0 (exitProcess). The command line is not read. Returns 0, and only
+// under a test double of the desktop.
 int programEntry();
 
 } // namespace velmora::startup

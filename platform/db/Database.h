@@ -66,8 +66,8 @@ bool dbWriteSorted(const Text& file, const Text& field, bool ascending);
 // otherwise. Empty for unusable fields (no fields, a name empty, repeated or over 20 bytes, a text width
 // outside 1 to 65535).
 Bytes createDatabaseImage(const std::vector<FieldDefinition>& fields, const Text& password = {});
-// Writes such an empty database to `path`, replacing any file there, readable and writable by its owner only;
-// false for unusable fields or a file that could not be written.
+// Writes such an empty database to `path`, replacing any file there (a protected one readable and writable by its
+// owner only, a plain one as the umask allows); false for unusable fields or a file that could not be written.
 bool dbCreateFile(const Text& path, const std::vector<FieldDefinition>& fields, const Text& password = {});
 
 // Reading a value as the kind the caller expects; another kind gives 0, "", false or the zero date.

@@ -7,6 +7,14 @@
 #include <filesystem>
 
 namespace velmora::platform {
+namespace {
+
+// A password-protected file holds what only its owner may read; a plain one is as open as the umask makes it.
+FileAccess accessFor(const std::optional<ProtectedFormat::Key>& key) {
+    return key ? FileAccess::OwnerOnly : FileAccess::Shared;
+}
+
+} // namespace
 
 std::unique_ptr<DatabaseFile> DatabaseFile::open(const Text& path, const Text& password) {
     try {
@@ -73,7 +81,7 @@ bool DatabaseFile::write(const Text& path, TableImage& table) const {
     const double previous = table.savedAt();
     table.setSavedAt(now().oleDate);
     const std::optional<Bytes> bytes = encode(table, m_key);
-    if (bytes && writeFileBytes(path, *bytes, FileAccess::OwnerOnly))
+    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key)))
         return true;
     table.setSavedAt(previous);
     return false;

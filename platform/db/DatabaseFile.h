@@ -10,7 +10,8 @@
 namespace velmora::platform {
 
 // An open database file: its table in memory and the way to write it back, plain or sealed under the key of its
-// password. Every write replaces the whole file atomically, readable and writable by its owner only.
+// password. Every write replaces the whole file atomically; a protected file is readable and writable by its owner
+// only, a plain one as the umask allows.
 class DatabaseFile {
 public:
     // Reads the file; nullptr when it is missing or not a valid database of that variant and password (an empty

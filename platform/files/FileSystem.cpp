@@ -3,14 +3,99 @@
 #include "platform/files/Paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace velmora::platform {
 namespace {
 
+// A save writes "<name>.velmora-save.XXXXXX" beside the file and renames it over the file. The mark tells such a
+// temporary from anything else beside the file (a copy named "<name>.backup", say), so that what an interrupted
+// save left can be removed without a doubt.
+constexpr std::string_view kTemporaryMark = ".velmora-save.";
+constexpr std::size_t kTemporarySuffixLength = 6;
+
 QString qtPath(const Text& path) {
     return QString::fromStdString(toFileSystemPath(path));
+}
+
+// The name mkostemp makes a save's temporary from.
+std::string temporaryTemplate(const Text& path) {
+    return toFileSystemPath(path) + std::string(kTemporaryMark) + "XXXXXX";
+}
+
+bool isTemporaryNameOf(const std::string& candidate, const std::string& name) {
+    const std::size_t suffix = name.size() + kTemporaryMark.size();
+    if (candidate.size() != suffix + kTemporarySuffixLength || !candidate.starts_with(name) ||
+        candidate.compare(name.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
+        return false;
+    for (std::size_t i = suffix; i < candidate.size(); ++i) {
+        const char c = candidate[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// The process's file creation mask. /proc tells it without setting it: umask() can only be read by changing it for
+// a moment, and a file that another thread creates in that moment would get the wrong mode.
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+mode_t modeFor(FileAccess access) {
+    return access == FileAccess::OwnerOnly ? 0600 : 0666 & ~currentUmask();
+}
+
+bool writeAll(int descriptor, const Bytes& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        written += static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+// rename() that fails with EEXIST rather than replace a file at `to`; 0 when done, -1 with errno set otherwise.
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the flag: a link is made only where nothing stands.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return -1;
+    return ::unlink(from.c_str());
+}
+
+// Makes a rename in the folder survive a power loss.
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 } // namespace
@@ -33,24 +118,67 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     return content.toStdString();
 }
 
+std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
+    const std::string from = toFileSystemPath(path);
+    constexpr int kMostTries = 1000;
+    for (int attempt = 1; attempt <= kMostTries; ++attempt) {
+        const Text candidate = path + "." + tag + (attempt == 1 ? Text() : Text("-" + std::to_string(attempt)));
+        const std::string to = toFileSystemPath(candidate);
+        if (renameWithoutReplacing(from, to) == 0) {
+            syncFolder(std::filesystem::path(to).parent_path());
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool canWriteFile(const Text& path) {
+    std::string temporary = temporaryTemplate(path);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
-    QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    const std::filesystem::path target(toFileSystemPath(path));
+    std::string temporary = temporaryTemplate(path);
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    const auto permissions = access == FileAccess::OwnerOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!file.setPermissions(permissions)) {
-        file.cancelWriting();
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
+    // The bytes are on the disk before the rename puts them in place: the file is the old one or the new one.
+    bool written =
+        ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
-    // QSaveFile flushes and syncs the temporary file before it renames it over the target.
-    return file.commit();
+    syncFolder(target.parent_path());
+    return true;
+}
+
+int removeStrayTemporaries(const Text& path) {
+    const std::filesystem::path target(toFileSystemPath(path));
+    const std::string name = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    int removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path& candidate = entries->path();
+        struct stat status {};
+        if (!isTemporaryNameOf(candidate.filename().string(), name) || ::lstat(candidate.c_str(), &status) != 0 ||
+            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(candidate, removeError))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace velmora::platform

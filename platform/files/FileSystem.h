@@ -7,8 +7,8 @@
 namespace velmora::platform {
 
 enum class FileAccess {
-    Shared,    // owner read/write, others read
-    OwnerOnly, // owner read/write only: the record files
+    Shared,    // read/write as the process's umask allows (0666 less the mask)
+    OwnerOnly, // owner read/write only, whatever the mask: the record files
 };
 
 bool fileExists(const Text& path);
@@ -16,5 +16,14 @@ bool deleteFile(const Text& path);
 std::optional<Bytes> readFileBytes(const Text& path);
 // Replaces the file atomically and durably: afterwards it holds the old bytes or the new ones, never a mix.
 bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access = FileAccess::Shared);
+// Renames the file to the first free one of "<path>.<tag>", "<path>.<tag>-2", "<path>.<tag>-3" ..., never replacing
+// a file there; the new path, or none when the file could not be moved.
+std::optional<Text> moveFileAside(const Text& path, const Text& tag);
+// Whether writeFileBytes of `path` can make its temporary beside the file now (the folder takes new files). The
+// temporary goes again at once; one a kill left behind goes with the stray temporaries of `path`.
+bool canWriteFile(const Text& path);
+// Removes what interrupted writeFileBytes of `path` left beside it: the process's own regular files named
+// "<name>.velmora-save." and six letters or digits. Returns how many went.
+int removeStrayTemporaries(const Text& path);
 
 } // namespace velmora::platform

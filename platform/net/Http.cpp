@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -13,6 +14,7 @@ namespace {
 
 std::atomic<long long> connectTimeoutMs{HttpTimeouts{}.connect.count()};
 std::atomic<long long> wholeTimeoutMs{HttpTimeouts{}.whole.count()};
+std::atomic<long long> blockingWholeTimeoutMs{HttpTimeouts{}.blockingWhole.count()};
 
 // libcurl, loaded and set up by the first request rather than at the start: it pulls in some twenty more libraries,
 // which would hold up the first window.
@@ -51,8 +53,13 @@ const CurlLibrary* curlReady() {
 }
 
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<Bytes*>(target)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<Bytes*>(target);
+    const std::size_t length = size * count;
+    // Taking less than offered makes curl stop the transfer with an error.
+    if (length > kMaxReplyBytes - body->size())
+        return 0;
+    body->append(data, length);
+    return length;
 }
 
 bool allowedInAddress(unsigned char byte) {
@@ -95,15 +102,17 @@ private:
 } // namespace
 
 HttpTimeouts httpTimeouts() {
-    return {std::chrono::milliseconds(connectTimeoutMs.load()), std::chrono::milliseconds(wholeTimeoutMs.load())};
+    return {std::chrono::milliseconds(connectTimeoutMs.load()), std::chrono::milliseconds(wholeTimeoutMs.load()),
+            std::chrono::milliseconds(blockingWholeTimeoutMs.load())};
 }
 
 void setHttpTimeouts(HttpTimeouts timeouts) {
     connectTimeoutMs = timeouts.connect.count();
     wholeTimeoutMs = timeouts.whole.count();
+    blockingWholeTimeoutMs = timeouts.blockingWhole.count();
 }
 
-Bytes httpGet(const Text& address) {
+Bytes httpGet(const Text& address, HttpWait wait) {
     const CurlLibrary* library = curlReady();
     if (!library)
         return {};
@@ -120,8 +129,9 @@ Bytes httpGet(const Text& address) {
     library->easySetopt(curl, CURLOPT_WRITEDATA, &body);
     // Signals cannot time out a resolve on a worker thread.
     library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
-    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs.load()));
-    library->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(wholeTimeoutMs.load()));
+    const long long whole = wait == HttpWait::Blocking ? blockingWholeTimeoutMs.load() : wholeTimeoutMs.load();
+    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(connectTimeoutMs.load(), whole)));
+    library->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(whole));
     library->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     library->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     library->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,7 +1,9 @@
 #include "platform/text/TextOps.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora::platform {
 namespace {
@@ -91,14 +93,11 @@ double textToNumber(const Text& text) {
             i = j;
         }
     }
-    std::size_t from = begin;
-    if (s[from] == '+')
-        ++from; // from_chars takes no plus sign
-    double value = 0;
-    const auto [end, error] = std::from_chars(s.data() + from, s.data() + i, value);
-    if (error == std::errc::result_out_of_range)
-        return s[begin] == '-' ? -HUGE_VAL : HUGE_VAL;
-    return error == std::errc() ? value : 0;
+    // The C library's own reading of the number found: underflow gives 0 (or the nearest subnormal), overflow
+    // gives HUGE_VAL with its sign.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const std::string number = s.substr(begin, i - begin);
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 Text valueToText(double value) {

@@ -3,6 +3,7 @@
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/files/FileSystem.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/StandInService.h"
 
 #include <QTest>
@@ -321,6 +323,39 @@ TEST_F(LoginSequenceTest, ANameTooLongToRememberStillLogsInAndLeavesNoEmptyRecor
     EXPECT_TRUE(rememberedLogins().empty());
     reopenLoginWindow();
     EXPECT_EQ(loginWindow->control<ComboBox>(kNameBox).count(), 0);
+}
+
+TEST_F(LoginSequenceTest, TheNextLoginKeepsADamagedRecordFileAsideAndRemembersInAnEmptyOne) {
+    const Bytes damaged = "XQDE this is not a database";
+    ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), damaged));
+    reopenLoginWindow();
+    typeLogin(1, "10001", "zs123456", true);
+    pressLogin();
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+    EXPECT_EQ(readFileBytes(programPath("sys_vlm.xdb.damaged")), damaged);
+    const auto stored = rememberedLogins();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, Text("10001"));
+    EXPECT_EQ(stored[0].password, Text("zs123456"));
+}
+
+TEST_F(LoginSequenceTest, InAProgramFolderThatTakesNoFilesTheLoginGoesOnInTheSkinColours) {
+    ASSERT_TRUE(deleteFile(programPath("color.ini")));
+    const std::optional<Bytes> records = readFileBytes(LoginRecordFile::path());
+    {
+        testing::UnwritableFolder readOnly(folder.path().toStdString());
+        if (!readOnly.writesFail())
+            GTEST_SKIP() << "this process can write in any folder";
+        reopenLoginWindow();
+        typeLogin(1, "10001", "zs123456", true);
+        pressLogin();
+        EXPECT_EQ(app::memberState().loggedIn, 1);
+        EXPECT_TRUE(desktop.messageBoxes.empty());
+        auto* mainWindow = findWindow<mainwindow::MainWindow>();
+        ASSERT_NE(mainWindow, nullptr);
+        EXPECT_EQ(mainWindow->backColor(), 0x00fff6ebu);
+    }
+    EXPECT_EQ(readFileBytes(LoginRecordFile::path()), records);
 }
 
 TEST_F(LoginSequenceTest, TheLoginIsRememberedAsTheWindowShowedItAtTheClick) {

@@ -1,6 +1,7 @@
 #include "login/LoginWindow.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
+#include "platform/db/Database.h"
 #include "platform/files/IniFile.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -123,13 +124,37 @@ TEST_F(LoginWindowTest, ClearingRecordsAsksAndPurgesOnlyTheCurrentType) {
         EXPECT_NE(login.type, 1) << login.name.toUtf8();
 }
 
-TEST_F(LoginWindowTest, ADamagedRecordFileStaysAndTheListStaysEmpty) {
-    const Bytes damaged = "XQDE this is not a database";
-    ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), damaged));
-    LoginWindow* window = open();
-    EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
-    pressTab(*window, kNicknameTab);
-    EXPECT_EQ(readFileBytes(LoginRecordFile::path()), damaged);
+TEST_F(LoginWindowTest, AnUnreadableRecordFileIsToldOnceAndClearingKeepsItAsideForAnEmptyOne) {
+    const Text underAnotherPassword = programPath("other.xdb");
+    ASSERT_TRUE(dbCreateFile(underAnotherPassword, LoginRecordFile::fields(), "123456"));
+    const struct {
+        const char* name;
+        Bytes content;
+        const char* keptAs;
+    } cases[] = {{"damaged", "XQDE this is not a database", "sys_vlm.xdb.damaged"},
+                 {"another password", readFileBytes(underAnotherPassword).value_or(Bytes()),
+                  "sys_vlm.xdb.damaged-2"}}; // the first one's place is taken
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.clearRecords();
+        ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), c.content));
+        LoginWindow* window = open();
+        pressTab(*window, kNicknameTab);
+        pressTab(*window, kNumberTab);
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
+        EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("sys_vlm.xdb"), std::string::npos);
+        EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
+        EXPECT_EQ(readFileBytes(LoginRecordFile::path()), c.content); // untouched until the member acts
+
+        desktop.answerMessageBoxes({MessageAnswer::Yes});
+        window->control(kClearRecordsButton).click();
+        EXPECT_EQ(desktop.messageBoxes.size(), 2u); // the question only
+        EXPECT_EQ(readFileBytes(programPath(c.keptAs)), c.content);
+        EXPECT_EQ(testing::readRememberedLogins(), std::vector<RememberedLogin>{});
+        destroyWindow(window);
+    }
+    EXPECT_EQ(readFileBytes(programPath("sys_vlm.xdb.damaged")), cases[0].content);
 }
 
 TEST_F(LoginWindowTest, TheSiteListToggles) {

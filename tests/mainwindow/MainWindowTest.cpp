@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SoftwareLists.h"
 #include "platform/files/FileSystem.h"
+#include "platform/net/Http.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/controls/AdvancedTab.h"
 #include "platform/ui/controls/RollMenuWidget.h"
@@ -24,7 +25,15 @@ namespace {
 using namespace platform;
 using namespace MainControls;
 
-using MainWindowTest = MainWindowFixture;
+using namespace std::chrono_literals;
+
+class MainWindowTest : public MainWindowFixture {
+protected:
+    void TearDown() override {
+        setHttpTimeouts({});
+        MainWindowFixture::TearDown();
+    }
+};
 
 TEST_F(MainWindowTest, CreationFetchesBothCountsAndOpensInTheBusyView) {
     MainWindow* window = openMainWindow();
@@ -288,6 +297,27 @@ TEST_F(MainWindowTest, AFailedLogoutAsksAndNoKeepsTheWindowForAnotherTry) {
     const auto logouts = requestsFor("/vpx/User.asp");
     ASSERT_EQ(logouts.size(), 2u);
     EXPECT_EQ(logouts[1].value("web"), "3");
+}
+
+TEST_F(MainWindowTest, AHungLogoutEndsAtItsOwnShortTimeOutWithTheQuestion) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    markLoggedIn("张三");
+    // Only the logout's own time-out can end it here: a worker's request would outwait the test.
+    setHttpTimeouts({.whole = 10min, .blockingWhole = 200ms});
+    stand->setFailure(devservice::FailureMode::Never, "/vpx/User.asp");
+
+    desktop.answerMessageBoxes({MessageAnswer::No});
+    EXPECT_FALSE(window->requestClose());
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("退出用户失败，是否强行退出？"));
+    EXPECT_TRUE(windowExists(window));
+    EXPECT_TRUE(desktop.exits.empty());
+
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+    window->requestClose();
+    EXPECT_EQ(desktop.exits, std::vector<int>{0});
+    EXPECT_EQ(requestsFor("/vpx/User.asp").size(), 2u);
 }
 
 TEST_F(MainWindowTest, TheCategoryTabAndEveryMenuFollowTheWindowsSize) {

@@ -73,11 +73,8 @@ TEST_F(PaymentWindowTest, TheWindowCopiesNumberAndPriceShowsCoinsAndTakesTheSkin
     }
     for (const char* name : {kGoodsNumber, kAmount, kConvertedAmount})
         EXPECT_TRUE(platform::qtWidgetAs<QLineEdit>(window->control(name))->isReadOnly()) << name;
-    // The password is masked, one mask character for each of its characters.
     window->control(kForumPassword).setText("abc");
-    const QString shown = platform::qtWidgetAs<QLineEdit>(window->control(kForumPassword))->displayText();
-    EXPECT_EQ(shown, QString(3, shown.front()));
-    EXPECT_FALSE(QStringLiteral("abc").contains(shown.front()));
+    EXPECT_EQ(platform::qtWidgetAs<QLineEdit>(window->control(kForumPassword))->displayText(), QStringLiteral("***"));
 }
 
 TEST_F(PaymentWindowTest, EachMethodShowsItsUnitFactorAndPanelAndSwitchingBackGivesTheSameTexts) {

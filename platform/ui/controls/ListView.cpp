@@ -32,7 +32,7 @@ int ListView::selection() const {
 
 void ListView::setSelection(int row) {
     if (ListViewWidget* list = widgetAs<ListViewWidget>())
-        list->setSelection(row);
+        list->selectRow(row);
 }
 
 } // namespace velmora::platform

@@ -41,7 +41,7 @@ int ListViewWidget::selection() const {
     return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
 }
 
-void ListViewWidget::setSelection(int row) {
+void ListViewWidget::selectRow(int row) {
     clearSelection();
     if (QTreeWidgetItem* item = topLevelItem(row))
         item->setSelected(true);

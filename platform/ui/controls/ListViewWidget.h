@@ -18,7 +18,7 @@ public:
     Text cellText(int row, int column) const;
     // The selected row, 0-based; -1 for none.
     int selection() const;
-    void setSelection(int row);
+    void selectRow(int row);
 };
 
 } // namespace velmora::platform

@@ -2,6 +2,7 @@
 #include "platform/db/PlainFormat.h"
 #include "platform/files/Paths.h"
 #include "tests/platform/db/DatabaseTestSupport.h"
+#include "tests/support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,19 @@ TEST_P(EveryVariantTest, CopiesFilterAndSortInTheSameVariant) {
     EXPECT_FALSE(dbWriteSorted(programPath("unknown.xdb"), gbk("没有"), true));
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_FALSE(fileExists(programPath("unknown.xdb")));
+}
+
+TEST_P(EveryVariantTest, ProtectedFilesAreOwnerOnlyAndPlainOnesFollowTheUmask) {
+    const ScopedUmask umask(022);
+    const unsigned mode = password().empty() ? 0644u : 0600u;
+    const Text path = programPath("kinds.xdb");
+    ASSERT_TRUE(dbCreateFile(path, allKindsFields(), password()));
+    EXPECT_EQ(fileMode(path), mode);
+    ASSERT_TRUE(dbOpen(path, "t", password()));
+    appendRecords({{"new", 1}});
+    EXPECT_EQ(fileMode(path), mode);
+    ASSERT_TRUE(dbCopyMatching(programPath("copy.xdb"), [] { return true; }));
+    EXPECT_EQ(fileMode(programPath("copy.xdb")), mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndProtected, EveryVariantTest, ::testing::Values("", "618094"),

@@ -4,10 +4,16 @@
 #include "platform/files/Paths.h"
 #include "platform/files/Registry.h"
 #include "platform/files/SystemDesktop.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/WindowTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace velmora::platform {
 namespace {
@@ -51,6 +57,120 @@ TEST_F(FilesTest, IniValuesReadBackAndKeepTheirNeighbours) {
     ASSERT_TRUE(writeFileBytes(ini, "; skin\n[face]\n bg = 42 \nln=\n"));
     EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("42"));
     EXPECT_EQ(iniReadText(ini, "face", "ln", "x"), Text());
+}
+
+class FileModeTest : public FilesTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(FileModeTest, WritesFollowTheUmaskAndRecordFilesStayOwnerOnly) {
+    const mode_t mask = GetParam();
+    const testing::ScopedUmask umask(mask);
+    const unsigned shared = 0666 & ~mask;
+    ASSERT_TRUE(writeFileBytes(programPath("color.ini"), "[face]\r\n"));
+    ASSERT_TRUE(iniWriteText(programPath("color.ini"), "face", "bg", "1"));
+    ASSERT_TRUE(writeFileBytes(programPath("registry.ini"), "", FileAccess::Shared));
+    ASSERT_TRUE(writeFileBytes(programPath("sys_vlm.xdb"), "x", FileAccess::OwnerOnly));
+    EXPECT_EQ(testing::fileMode(programPath("color.ini")), shared);
+    EXPECT_EQ(testing::fileMode(programPath("registry.ini")), shared);
+    EXPECT_EQ(testing::fileMode(programPath("sys_vlm.xdb")), 0600u);
+
+    // A file written before under another mask takes this one's mode when it is written again.
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(toFileSystemPath(programPath("color.ini"))),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther));
+    ASSERT_TRUE(iniWriteText(programPath("color.ini"), "face", "bg", "2"));
+    EXPECT_EQ(testing::fileMode(programPath("color.ini")), shared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, FileModeTest, ::testing::Values(mode_t{077}, mode_t{022}),
+                         [](const ::testing::TestParamInfo<mode_t>& param) {
+                             return param.param == 077 ? "Umask077" : "Umask022";
+                         });
+
+TEST_F(FilesTest, AnIniFileOverTheLimitReadsAsEmptyAndIsReplacedByTheNextWrite) {
+    const Text ini = programPath("color.ini");
+    const std::string entry = "[face]\r\nbg=42\r\n";
+    const struct {
+        std::size_t size;
+        const char* value;
+    } cases[] = {{kMaxIniFileBytes, "42"}, {kMaxIniFileBytes + 1, ""}, {1024 * 1024, ""}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFileBytes(ini, entry + std::string(c.size - entry.size(), ';')));
+        EXPECT_EQ(iniReadText(ini, "face", "bg"), Text(c.value)) << c.size;
+    }
+    ASSERT_TRUE(iniWriteText(ini, "face", "fg", "7"));
+    EXPECT_EQ(readFileBytes(ini), "[face]\r\nfg=7\r\n");
+}
+
+TEST_F(FilesTest, AnIniPathThatIsNoFileReadsAsEmptyWithoutWaiting) {
+    const Text ini = programPath("color.ini");
+    ASSERT_EQ(mkfifo(toFileSystemPath(ini).c_str(), 0600), 0); // no writer: opening it to read could wait for ever
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
+    ASSERT_TRUE(deleteFile(ini));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("color.ini"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
+}
+
+TEST_F(FilesTest, AnIniFileIsParsedOncePerChange) {
+    const Text ini = programPath("color.ini");
+    const std::filesystem::path file = toFileSystemPath(ini);
+    ASSERT_TRUE(writeFileBytes(ini, "[face]\r\nbg=1\r\n"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
+
+    // Bytes changed in place behind the same size, time and identity: the values read before still stand.
+    const auto written = std::filesystem::last_write_time(file);
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(11);
+        inPlace.put('2');
+    }
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
+
+    // A change the file's time shows is read.
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("2"));
+    ASSERT_TRUE(iniWriteText(ini, "face", "bg", "3"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("3"));
+    ASSERT_TRUE(writeFileBytes(ini, "[face]\r\nbg=4\r\n"));
+    EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("4"));
+    ASSERT_TRUE(deleteFile(ini));
+    EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
+}
+
+TEST_F(FilesTest, IniWritesSetSeveralKeysAtOnce) {
+    const Text ini = programPath("color.ini");
+    ASSERT_TRUE(writeFileBytes(ini, "; skin\n[face]\nfg=0\n[other]\nx=1\n"));
+    ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "16774891"}, {"fg", "16776183"}, {"ln", "13018247"}}));
+    EXPECT_EQ(readFileBytes(ini),
+              "; skin\r\n[face]\r\nfg=16776183\r\nbg=16774891\r\nln=13018247\r\n[other]\r\nx=1\r\n");
+}
+
+TEST_F(FilesTest, OnlyTheTemporariesOfInterruptedSavesOfTheFileAreRemoved) {
+    const Text record = programPath("sys_vlm.xdb");
+    ASSERT_TRUE(writeFileBytes(record, "records", FileAccess::OwnerOnly));
+    const char* strays[] = {"sys_vlm.xdb.velmora-save.gblAHa", "sys_vlm.xdb.velmora-save.DPnk3E"};
+    const char* kept[] = {"sys_vlm.xdb.backup",
+                          "sys_vlm.xdb.gblAHa",
+                          "sys_vlm.xdb.velmora-save.1234567",
+                          "sys_vlm.xdb.velmora-save.ab-123",
+                          "color.ini.velmora-save.gblAHa",
+                          "xsys_vlm.xdb.velmora-save.abcdef"};
+    for (const char* name : strays)
+        ASSERT_TRUE(writeFileBytes(programPath(name), "half a save"));
+    for (const char* name : kept)
+        ASSERT_TRUE(writeFileBytes(programPath(name), "someone else's"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sys_vlm.xdb.velmora-save.folder"));
+    ASSERT_TRUE(QFile::link(folder.path() + "/sys_vlm.xdb.backup", folder.path() + "/sys_vlm.xdb.velmora-save.linked"));
+
+    EXPECT_EQ(removeStrayTemporaries(record), 2);
+    for (const char* name : strays)
+        EXPECT_FALSE(fileExists(programPath(name))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fileExists(programPath(name))) << name;
+    EXPECT_TRUE(fileExists(programPath("sys_vlm.xdb.velmora-save.folder")));
+    EXPECT_TRUE(QFileInfo(folder.path() + "/sys_vlm.xdb.velmora-save.linked").isSymLink());
+    EXPECT_EQ(readFileBytes(record), "records");
+    EXPECT_EQ(removeStrayTemporaries(programPath("missing-folder\\sys_vlm.xdb")), 0);
 }
 
 TEST_F(FilesTest, RegistryStandInReadsValuesByPath) {

@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Digest.h"
 #include "platform/net/Threads.h"
+#include "platform/net/UiThread.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <future>
+#include <numeric>
 #include <thread>
 
 namespace velmora::platform {
@@ -54,9 +56,22 @@ TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
     EXPECT_EQ(httpGet("not an address"), Bytes());
 }
 
-TEST_F(HttpGetTest, KeepsTheDefaultTimeOutsOfTenAndThirtySeconds) {
+TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
+    const struct {
+        std::size_t size;
+        bool kept;
+    } cases[] = {{kMaxReplyBytes, true}, {kMaxReplyBytes + 1, false}, {17 * 1024 * 1024, false}};
+    for (const auto& c : cases) {
+        stub->setPageReply("/vpx/list_soft.asp", std::string(c.size, 'x'));
+        const Bytes body = httpGet(address("/vpx/list_soft.asp"));
+        EXPECT_EQ(body.size(), c.kept ? c.size : 0u) << c.size;
+    }
+}
+
+TEST_F(HttpGetTest, KeepsTheDefaultTimeOuts) {
     EXPECT_EQ(httpTimeouts().connect, 10s);
     EXPECT_EQ(httpTimeouts().whole, 30s);
+    EXPECT_EQ(httpTimeouts().blockingWhole, 4s);
 }
 
 TEST_F(HttpGetTest, ABrokenReplyWithStatus200IsStillABody) {
@@ -97,6 +112,29 @@ TEST(Threads, StartThreadRunsTheRoutineOnAnotherThread) {
     std::promise<std::thread::id> ranOn;
     ASSERT_TRUE(startThread([&] { ranOn.set_value(std::this_thread::get_id()); }));
     EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
+}
+
+TEST(Threads, TasksPostedFromAWorkerRunOnTheUiThreadInTheOrderPosted) {
+    constexpr int kTasks = 200;
+    const std::thread::id uiThread = std::this_thread::get_id();
+    std::vector<int> ran;
+    bool allOnUiThread = true;
+    std::thread worker([&] {
+        for (int i = 0; i < kTasks; ++i)
+            postToUiThread([&, i] {
+                ran.push_back(i);
+                allOnUiThread = allOnUiThread && std::this_thread::get_id() == uiThread;
+                if (i % 50 == 0)
+                    processMessages(); // a task that handles messages itself runs the later ones in order too
+            });
+    });
+    while (static_cast<int>(ran.size()) < kTasks)
+        processMessagesWaiting();
+    worker.join();
+    std::vector<int> expected(kTasks);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ran, expected);
+    EXPECT_TRUE(allOnUiThread);
 }
 
 } // namespace

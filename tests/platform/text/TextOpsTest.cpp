@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velmora::platform {
 namespace {
 
@@ -57,10 +59,28 @@ TEST(TextOps, TextToNumberReadsTheLeadingNumber) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"57", 57}, {"  12.9abc", 12.9}, {"-3.5", -3.5}, {"+4", 4},   {"1e3x", 1000}, {"", 0},
-                 {"abc", 0}, {".5", 0.5},         {"-", 0},       {"0x10", 0}, {"inf", 0},     {"3e", 3}};
+    } cases[] = {{"57", 57},
+                 {"  12.9abc", 12.9},
+                 {"-3.5", -3.5},
+                 {"+4", 4},
+                 {"1e3x", 1000},
+                 {"", 0},
+                 {"abc", 0},
+                 {".5", 0.5},
+                 {"-", 0},
+                 {"0x10", 0},
+                 {"inf", 0},
+                 {"3e", 3},
+                 {"1e-400", 0},
+                 {"-1e-400", 0},
+                 {"1e400", HUGE_VAL},
+                 {"-1e999x", -HUGE_VAL},
+                 {"5e-324", 5e-324},
+                 {"1e-310", 1e-310}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(textToNumber(c.text), c.value) << c.text;
+    // A count too small to hold reads as 0 and shows as such, not as "inf".
+    EXPECT_EQ(valueToText(textToNumber("1e-400")), Text("0"));
 }
 
 TEST(TextOps, ValueToTextWritesTheShortestForm) {

@@ -1,21 +1,16 @@
-// Fuzz target for the database file reader, plain and protected variants. tools/fuzz-database.sh builds it with
-// libFuzzer; the tests replay its corpus (fuzz-corpus/) through it.
+// The database file reader, plain and protected variants: what reads is what the writer writes back.
 
 #include "platform/db/PlainFormat.h"
 #include "platform/db/ProtectedFormat.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 
 namespace {
 
 using namespace velmora::platform;
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using velmora::fuzz::check;
 
 // Deriving a key is slow on purpose; a run sees few salts, so their keys are kept.
 const ProtectedFormat::Key* keyFor(const ProtectedFormat::Salt& salt) {
