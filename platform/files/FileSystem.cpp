@@ -122,7 +122,12 @@ std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
     const std::string from = toFileSystemPath(path);
     constexpr int kMostTries = 1000;
     for (int attempt = 1; attempt <= kMostTries; ++attempt) {
-        const Text candidate = path + "." + tag + (attempt == 1 ? Text() : Text("-" + std::to_string(attempt)));
+        Text candidate = path;
+        candidate += "." + tag;
+        if (attempt > 1) {
+            candidate += "-";
+            candidate += Text(std::to_string(attempt));
+        }
         const std::string to = toFileSystemPath(candidate);
         if (renameWithoutReplacing(from, to) == 0) {
             syncFolder(std::filesystem::path(to).parent_path());
