@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseEngine.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Numbers.h"
@@ -68,6 +69,10 @@ const std::vector<FieldDefinition>& fields() {
 
 bool create() {
     return dbCreateFile(path(), fields(), password());
+}
+
+void deriveKeyAhead() {
+    DatabaseFile::deriveKeyAhead(path(), password());
 }
 
 void createIfMissing() {

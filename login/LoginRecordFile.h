@@ -30,6 +30,8 @@ const Text& lastLoginField();  // date-time
 
 // The six fields, in file order.
 const std::vector<platform::FieldDefinition>& fields();
+// Starts deriving the file's key while the program does other work: the login window opens the file as it is made.
+void deriveKeyAhead();
 // Writes an empty record file, replacing any there.
 bool create();
 // Writes the empty file when there is none.

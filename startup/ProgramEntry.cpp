@@ -1,5 +1,6 @@
 #include "startup/ProgramEntry.h"
 
+#include "login/LoginRecordFile.h"
 #include "login/LoginWindow.h"
 #include "platform/files/SystemDesktop.h"
 #include "platform/ui/Application.h"
@@ -11,6 +12,7 @@ namespace velmora::startup {
 
 int programEntry() {
     resetProcessState();
+    login::LoginRecordFile::deriveKeyAhead();
     platform::atProcessExit(resetProcessState);
     removeStraySaveTemporaries();
     warnWhenProgramFolderIsReadOnly();

@@ -5,6 +5,8 @@
 #include "platform/files/Paths.h"
 
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 namespace velmora::platform {
 namespace {
@@ -48,6 +50,26 @@ std::optional<TableImage> DatabaseFile::decode(std::string_view bytes, const Tex
     if (table && key)
         *key = std::move(derived);
     return table;
+}
+
+void DatabaseFile::deriveKeyAhead(const Text& path, const Text& password) {
+    if (password.empty())
+        return;
+    const auto derive = [path, password] {
+        try {
+            const std::optional<Bytes> bytes = readFileBytes(path);
+            if (!bytes)
+                return;
+            if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*bytes))
+                ProtectedFormat::deriveKey(password, envelope->salt);
+        } catch (const std::exception&) {
+            // The open derives the key itself.
+        }
+    };
+    try {
+        std::thread(derive).detach();
+    } catch (const std::system_error&) {
+    }
 }
 
 std::optional<Bytes> DatabaseFile::encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key) {

@@ -20,6 +20,10 @@ public:
     // The table in a file's bytes, as open() reads it.
     static std::optional<TableImage> decode(std::string_view bytes, const Text& password,
                                             std::optional<ProtectedFormat::Key>* key = nullptr);
+    // Derives the key of the protected file at `path` on a thread of its own, for an open of it soon after: the
+    // derivation is slow by design, and the thread that opens the file meanwhile does other work. Nothing for a
+    // missing, plain or foreign file, or when no thread can be had.
+    static void deriveKeyAhead(const Text& path, const Text& password);
     // The bytes of a file holding `table`: plain without a key, sealed under it with one.
     static std::optional<Bytes> encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key);
 

@@ -59,6 +59,13 @@ public:
         return document;
     }
 
+    // Whether the file holds exactly `bytes` now, read afresh.
+    static bool holds(const Text& file, const Bytes& bytes) {
+        FileStamp stamp;
+        const Bytes content = readBounded(toFileSystemPath(file), stamp);
+        return stamp.inode != 0 && content == bytes;
+    }
+
     // The document just written to the file.
     void written(const Text& file, std::shared_ptr<const IniDocument> document) {
         const std::string path = toFileSystemPath(file);
@@ -144,7 +151,12 @@ bool iniWriteTexts(const Text& file, const Text& section, const std::vector<std:
     auto document = std::make_shared<IniDocument>(current ? *current : IniDocument());
     for (const auto& [key, value] : entries)
         document->set(section, key, value);
-    if (!writeFileBytes(file, document->bytes()))
+    const Bytes bytes = document->bytes();
+    // A durable write of the bytes the file holds already would only cost time (the colours are written at every
+    // start).
+    if (current && bytes == current->bytes() && DocumentCache::holds(file, bytes))
+        return true;
+    if (!writeFileBytes(file, bytes))
         return false;
     documentCache().written(file, std::move(document));
     return true;

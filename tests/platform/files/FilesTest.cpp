@@ -137,6 +137,32 @@ TEST_F(FilesTest, AnIniFileIsParsedOncePerChange) {
     EXPECT_EQ(iniReadText(ini, "face", "bg", "none"), Text("none"));
 }
 
+TEST_F(FilesTest, AnIniWriteOfWhatTheFileHoldsLeavesItAsItIs) {
+    const Text ini = programPath("color.ini");
+    const std::filesystem::path file = toFileSystemPath(ini);
+    ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "1"}, {"fg", "2"}}));
+    const auto inode = [&file] {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t first = inode();
+    ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "1"}, {"fg", "2"}}));
+    EXPECT_EQ(inode(), first);
+
+    // Changed behind the reader's back with its size, time and identity kept: the write still lands.
+    const auto written = std::filesystem::last_write_time(file);
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(11);
+        inPlace.put('7');
+    }
+    std::filesystem::last_write_time(file, written);
+    ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "1"}, {"fg", "2"}}));
+    EXPECT_EQ(readFileBytes(ini), "[face]\r\nbg=1\r\nfg=2\r\n");
+    EXPECT_NE(inode(), first);
+}
+
 TEST_F(FilesTest, IniWritesSetSeveralKeysAtOnce) {
     const Text ini = programPath("color.ini");
     ASSERT_TRUE(writeFileBytes(ini, "; skin\n[face]\nfg=0\n[other]\nx=1\n"));
