@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 
 namespace velmora::platform {
 namespace {
@@ -37,21 +38,40 @@ std::pair<int, int> freeRoom(const QWidget& widget, const QRect& place, int line
     return {left, std::max(left, right)};
 }
 
+// Draws `font` narrower, a step at a time, until `caption` (`needed` wide as it is) takes no more than `room`; the
+// width it then needs.
+int narrowToFit(QFont& font, const QString& caption, int needed, int room) {
+    for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+        if (needed <= room)
+            break;
+        font.setStretch(stretch);
+        needed = QFontMetrics(font).horizontalAdvance(caption);
+    }
+    return needed;
+}
+
 } // namespace
 
 CaptionFit captionFit(const QWidget& widget, const QRect& place, const QString& caption, QFont font,
-                      Qt::Alignment alignment) {
+                      Qt::Alignment alignment, CaptionRoom room) {
     int needed = QFontMetrics(font).horizontalAdvance(caption);
     QRect captionPlace = place;
     if (needed > place.width()) {
         const int middle = place.y() + place.height() / 2;
         const int half = QFontMetrics(font).height() / 2;
-        const auto [roomLeft, roomRight] = freeRoom(widget, place, middle - half, middle + half);
-        for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
-            if (needed <= roomRight - roomLeft)
-                break;
-            font.setStretch(stretch);
-            needed = QFontMetrics(font).horizontalAdvance(caption);
+        const std::pair<int, int> free = freeRoom(widget, place, middle - half, middle + half);
+        auto [roomLeft, roomRight] = free;
+        if (room == CaptionRoom::OnTheBox) {
+            roomLeft = std::max(roomLeft, place.left());
+            roomRight = std::max(roomLeft, std::min(roomRight, place.left() + place.width()));
+        }
+        const QFont designFont = font;
+        needed = narrowToFit(font, caption, needed, roomRight - roomLeft);
+        if (needed > roomRight - roomLeft && room == CaptionRoom::OnTheBox) {
+            // Too wide for the box even narrowed: whole beside it rather than cut on it.
+            std::tie(roomLeft, roomRight) = free;
+            font = designFont;
+            needed = narrowToFit(font, caption, QFontMetrics(font).horizontalAdvance(caption), roomRight - roomLeft);
         }
         const int width = std::min(needed, roomRight - roomLeft);
         int wanted = place.x();

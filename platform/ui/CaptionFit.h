@@ -17,8 +17,12 @@ struct CaptionFit {
     QFont font;        // the font given, narrowed when it had to be
 };
 
+// Where a caption may go beyond its box: the free room beside it, or nowhere (a caption on a picture, such as a
+// tab's face, stays on it).
+enum class CaptionRoom { BesideTheBox, OnTheBox };
+
 // The fit of `caption` for `widget` placed at `place` in its parent, drawn with `font` and `alignment`.
 CaptionFit captionFit(const QWidget& widget, const QRect& place, const QString& caption, QFont font,
-                      Qt::Alignment alignment);
+                      Qt::Alignment alignment, CaptionRoom room = CaptionRoom::BesideTheBox);
 
 } // namespace velmora::platform

@@ -40,7 +40,8 @@ Qt::Alignment LabelWidget::captionAlignment() const {
 
 void LabelWidget::fitCaption() {
     const QFont designFont = parentWidget() ? parentWidget()->font() : QApplication::font();
-    const CaptionFit fit = captionFit(*this, m_place, QLabel::text(), designFont, captionAlignment());
+    const CaptionFit fit = captionFit(*this, m_place, QLabel::text(), designFont, captionAlignment(),
+                                      m_picture.isNull() ? CaptionRoom::BesideTheBox : CaptionRoom::OnTheBox);
     setFont(fit.font);
     m_captionRect = fit.captionRect;
     if (geometry() != fit.shown)

@@ -6,7 +6,9 @@
 #include "platform/ui/controls/Shape.h"
 #include "tests/support/WindowTest.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,37 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{
             "Hyperlink", Hyperlink::kType, "申请密码保护", {32, 10, 50, 16}, {kRightNeighbour}, Fit::GrowsBothWays}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+using CaptionOnAFaceTest = testing::WindowTest;
+
+// A tab's face, as the login window's tabs wear them: the caption stays on it, narrowed, while it can.
+TEST_F(CaptionOnAFaceTest, ACaptionOnAPictureStaysOnItAndIsDrawnNarrower) {
+    const std::vector<ControlDesign> design = {
+        {.name = "外形框1", .kind = Shape::kType, .place = {0, 0, 200, 100}},
+        {.name = "标签1", .kind = Label::kType, .parent = "外形框1", .place = kBox, .caption = "Velmora号码"},
+    };
+    FitProbe::controls = design;
+    auto* window = loadWindow<FitProbe>();
+    ASSERT_NE(window, nullptr);
+    QImage face(kBox.width, kBox.height, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    face.save(&png, "PNG");
+
+    Label label = window->control<Label>("标签1");
+    label.setPicture(Bytes(png.data().constData(), static_cast<std::size_t>(png.data().size())));
+    const auto* shown = qtWidgetAs<QLabel>(label);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->geometry(), QRect(kBox.left, kBox.top, kBox.width, kBox.height)) << "no room taken beside it";
+    EXPECT_LT(shown->font().stretch(), int(QFont::Unstretched));
+    EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), kBox.width) << "whole";
+
+    // Too wide for the face even narrowed: whole beside it rather than cut.
+    label.setText(testing::gbk("Velmora号码（电子邮箱）："));
+    EXPECT_GT(shown->width(), kBox.width);
+    EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->width()) << "whole";
+}
 
 } // namespace
 } // namespace velmora::platform
