@@ -54,7 +54,8 @@ int narrowToFit(QFont& font, const QString& caption, int needed, int room) {
 
 CaptionFit captionFit(const QWidget& widget, const QRect& place, const QString& caption, QFont font,
                       Qt::Alignment alignment, CaptionRoom room) {
-    int needed = QFontMetrics(font).horizontalAdvance(caption);
+    const int designNeeded = QFontMetrics(font).horizontalAdvance(caption);
+    int needed = designNeeded;
     QRect captionPlace = place;
     if (needed > place.width()) {
         const int middle = place.y() + place.height() / 2;
@@ -71,7 +72,7 @@ CaptionFit captionFit(const QWidget& widget, const QRect& place, const QString& 
             // Too wide for the box even narrowed: whole beside it rather than cut on it.
             std::tie(roomLeft, roomRight) = free;
             font = designFont;
-            needed = narrowToFit(font, caption, QFontMetrics(font).horizontalAdvance(caption), roomRight - roomLeft);
+            needed = narrowToFit(font, caption, designNeeded, roomRight - roomLeft);
         }
         const int width = std::min(needed, roomRight - roomLeft);
         int wanted = place.x();
