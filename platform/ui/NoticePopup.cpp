@@ -26,13 +26,6 @@ QFont noticeFont(const Text& family, int pointSize, bool bold) {
     return font;
 }
 
-void fillBackground(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 } // namespace
 
 NoticePopup::NoticePopup(const NoticeRequest& request)

@@ -16,6 +16,11 @@ inline QString utf8ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// A caption shown as itself by widgets that take "&" for a shortcut marker.
+inline QString withLiteralAmpersands(QString caption) {
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 inline Text fromQString(const QString& text) {
     return Text::fromUtf8(text.toStdString());
 }

@@ -16,7 +16,7 @@ Text ButtonWidget::text() const {
 
 void ButtonWidget::setText(const Text& text) {
     m_caption = text;
-    QPushButton::setText(toQString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    QPushButton::setText(withLiteralAmpersands(toQString(text)));
 }
 
 } // namespace velmora::platform

@@ -29,12 +29,6 @@ std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
-// A caption is drawn as itself: an "&" is no shortcut marker.
-QString shownCaption(const QString& caption) {
-    QString shown = caption;
-    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 } // namespace
 
 RollMenuWidget::RollMenuWidget(QWidget* parent)
@@ -320,7 +314,8 @@ QStyleOptionToolButton RollMenuWidget::itemOption(const Item& item, int index, c
     option.rect = rect;
     option.subControls = QStyle::SC_ToolButton;
     option.features = QStyleOptionToolButton::None;
-    option.text = shownCaption(fontMetrics().elidedText(toQString(item.caption), Qt::ElideRight, rect.width() - 6));
+    option.text =
+        withLiteralAmpersands(fontMetrics().elidedText(toQString(item.caption), Qt::ElideRight, rect.width() - 6));
     if (item.picture) {
         option.icon = m_icon;
         option.iconSize = kIconSize;
@@ -358,7 +353,7 @@ void RollMenuWidget::paintEvent(QPaintEvent*) {
         option.rect = rect;
         option.subControls = QStyle::SC_ToolButton;
         option.toolButtonStyle = Qt::ToolButtonTextOnly;
-        option.text = shownCaption(toQString(m_groups[at(group)].name));
+        option.text = withLiteralAmpersands(toQString(m_groups[at(group)].name));
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (m_hover.group == group)
             option.state |= QStyle::State_MouseOver;

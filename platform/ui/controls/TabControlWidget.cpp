@@ -27,13 +27,8 @@ QWidget* TabControlWidget::childArea(int page) {
 
 void TabControlWidget::setBackColor(Color color) {
     ControlWidget::setBackColor(color);
-    for (int page = 0; page < count(); ++page) {
-        QWidget* area = QTabWidget::widget(page);
-        QPalette palette = area->palette();
-        palette.setColor(QPalette::Window, toQColor(color));
-        area->setPalette(palette);
-        area->setAutoFillBackground(true);
-    }
+    for (int page = 0; page < count(); ++page)
+        fillBackground(*QTabWidget::widget(page), toQColor(color));
 }
 
 } // namespace velmora::platform
