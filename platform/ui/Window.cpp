@@ -227,12 +227,12 @@ void Window::setHeight(int height) {
 }
 
 bool Window::visible() const {
-    const QWidget* widget = exists() ? d->widget.data() : nullptr;
+    const QWidget* widget = WindowAccess::liveWidget(*this);
     return widget && !widget->isHidden();
 }
 
 void Window::setVisible(bool visible) {
-    QWidget* widget = exists() ? d->widget.data() : nullptr;
+    QWidget* widget = WindowAccess::liveWidget(*this);
     if (!widget)
         return;
     widget->setVisible(visible);
@@ -242,24 +242,19 @@ void Window::setVisible(bool visible) {
 }
 
 bool Window::enabled() const {
-    const QWidget* widget = exists() ? d->widget.data() : nullptr;
+    const QWidget* widget = WindowAccess::liveWidget(*this);
     return widget && widget->isEnabled();
 }
 
 void Window::setEnabled(bool enabled) {
-    if (QWidget* widget = exists() ? d->widget.data() : nullptr)
+    if (QWidget* widget = WindowAccess::liveWidget(*this))
         widget->setEnabled(enabled);
 }
 
 void Window::setBackColor(Color color) {
     m_back = color;
-    QWidget* widget = d->widget.data();
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    if (QWidget* widget = d->widget.data())
+        fillBackground(*widget, toQColor(color));
 }
 
 bool Window::alwaysOnTop() const {
@@ -268,7 +263,7 @@ bool Window::alwaysOnTop() const {
 }
 
 void Window::setAlwaysOnTop(bool onTop) {
-    QWidget* widget = exists() ? d->widget.data() : nullptr;
+    QWidget* widget = WindowAccess::liveWidget(*this);
     if (widget && alwaysOnTop() != onTop)
         windowsystem::setStaysOnTop(widget, onTop);
 }
@@ -329,7 +324,7 @@ void Window::popupMenu(std::string_view menuName) {
 }
 
 void WindowAccess::frameChanged(Window& window) {
-    QWidget* widget = window.exists() ? window.d->widget.data() : nullptr;
+    QWidget* widget = WindowAccess::liveWidget(window);
     const QWindow* native = widget ? widget->windowHandle() : nullptr;
     if (!native)
         return;
@@ -343,7 +338,7 @@ void WindowAccess::frameChanged(Window& window) {
 }
 
 void WindowAccess::resizedByWindowSystem(Window& window) {
-    const QWidget* widget = window.exists() ? window.d->widget.data() : nullptr;
+    const QWidget* widget = WindowAccess::liveWidget(window);
     if (!widget)
         return;
     const QMargins& frame = window.d->frame;

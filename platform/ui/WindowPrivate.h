@@ -34,6 +34,8 @@ struct WindowPrivate {
 // The Qt side of a window, for platform/ itself.
 struct WindowAccess {
     static WindowPrivate& of(const Window& window) { return *window.d; }
+    // The window's widget while the window stands; none once it is being destroyed.
+    static QWidget* liveWidget(const Window& window) { return window.exists() ? window.d->widget.data() : nullptr; }
     // The window system framed the window, or changed its size: the outer size follows.
     static void frameChanged(Window& window);
     static void resizedByWindowSystem(Window& window);
