@@ -101,7 +101,7 @@ Bytes createDatabaseImage(const std::vector<FieldDefinition>& fields, const Text
 
 bool dbCreateFile(const Text& path, const std::vector<FieldDefinition>& fields, const Text& password) {
     const Bytes image = createDatabaseImage(fields, password);
-    return !image.empty() && writeFileBytes(path, image, password.empty() ? FileAccess::Shared : FileAccess::OwnerOnly);
+    return !image.empty() && writeFileBytes(path, image, DatabaseFile::accessFor(!password.empty()));
 }
 
 double fieldNumber(const FieldValue& value) {

@@ -3,20 +3,16 @@
 #include "platform/db/PlainFormat.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
+#include "platform/net/Threads.h"
 
 #include <filesystem>
-#include <system_error>
-#include <thread>
 
 namespace velmora::platform {
-namespace {
 
-// A password-protected file holds what only its owner may read; a plain one is as open as the umask makes it.
-FileAccess accessFor(const std::optional<ProtectedFormat::Key>& key) {
-    return key ? FileAccess::OwnerOnly : FileAccess::Shared;
+FileAccess DatabaseFile::accessFor(bool isProtected) {
+    // A password-protected file holds what only its owner may read; a plain one is as open as the umask makes it.
+    return isProtected ? FileAccess::OwnerOnly : FileAccess::Shared;
 }
-
-} // namespace
 
 std::unique_ptr<DatabaseFile> DatabaseFile::open(const Text& path, const Text& password) {
     try {
@@ -55,21 +51,14 @@ std::optional<TableImage> DatabaseFile::decode(std::string_view bytes, const Tex
 void DatabaseFile::deriveKeyAhead(const Text& path, const Text& password) {
     if (password.empty())
         return;
-    const auto derive = [path, password] {
-        try {
-            const std::optional<Bytes> bytes = readFileBytes(path);
-            if (!bytes)
-                return;
-            if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*bytes))
-                ProtectedFormat::deriveKey(password, envelope->salt);
-        } catch (const std::exception&) {
-            // The open derives the key itself.
-        }
-    };
-    try {
-        std::thread(derive).detach();
-    } catch (const std::system_error&) {
-    }
+    // Whatever goes wrong here, the open derives the key itself.
+    startThread([path, password] {
+        const std::optional<Bytes> bytes = readFileBytes(path);
+        if (!bytes)
+            return;
+        if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*bytes))
+            ProtectedFormat::deriveKey(password, envelope->salt);
+    });
 }
 
 std::optional<Bytes> DatabaseFile::encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key) {
@@ -103,7 +92,7 @@ bool DatabaseFile::write(const Text& path, TableImage& table) const {
     const double previous = table.savedAt();
     table.setSavedAt(now().oleDate);
     const std::optional<Bytes> bytes = encode(table, m_key);
-    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key)))
+    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key.has_value())))
         return true;
     table.setSavedAt(previous);
     return false;

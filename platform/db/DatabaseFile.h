@@ -2,6 +2,7 @@
 
 #include "platform/db/ProtectedFormat.h"
 #include "platform/db/TableImage.h"
+#include "platform/files/FileSystem.h"
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     // Writes `table` to another file of the same variant and password.
     bool saveAs(const Text& path, TableImage table) const;
 
+    // Who may read a database file written by this program.
+    static FileAccess accessFor(bool isProtected);
     // The file-system identity of a path, as identity() gives it.
     static std::string identityOf(const Text& path);
 
