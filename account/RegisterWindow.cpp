@@ -16,7 +16,6 @@
 #include "platform/ui/controls/DrawingBoard.h"
 #include "platform/ui/controls/EditBox.h"
 #include "platform/ui/controls/GroupBox.h"
-#include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PictureBox.h"
 #include "platform/ui/controls/Shape.h"
 #include "service/Address.h"
@@ -135,18 +134,17 @@ void RegisterWindow::onRegisterWindowCreated() {
     loadNewCode();
 }
 
-bool RegisterWindow::loadNewCode() {
+void RegisterWindow::loadNewCode() {
     if (!exists())
-        return false;
+        return;
     setEnabled(false);
     auto drawCode = [strip = control<DrawingBoard>(kDigitStrip), canvas = control<DrawingBoard>(kCodeCanvas)](
                         const Text& code) { drawVerificationCode(code, strip, canvas); };
     service::runWaitedRequest(app::workerHandoff().workerDone, [drawCode] { loadVerificationCode(drawCode); });
     // Closed while the code loaded: the drawing went nowhere, and there is nothing left to enable.
     if (!exists())
-        return false;
+        return;
     setEnabled(true);
-    return true;
 }
 
 void RegisterWindow::onRegisterSubmitClicked() {

@@ -42,8 +42,8 @@ private:
     void onRegisterSubmitClicked();
     void onRegisterCloseClicked();
 
-    // Fetches a new code and draws it with the window disabled meanwhile; false when the window went during the wait.
-    bool loadNewCode();
+    // Fetches a new code and draws it with the window disabled meanwhile.
+    void loadNewCode();
 };
 
 } // namespace velmora::account
