@@ -2,7 +2,6 @@
 
 #include "app/CatalogRecord.h"
 #include "platform/text/Text.h"
-#include "platform/text/TextOps.h"
 
 #include <optional>
 #include <string_view>

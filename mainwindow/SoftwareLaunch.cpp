@@ -7,6 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/files/SystemDesktop.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextOps.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/Hyperlink.h"
