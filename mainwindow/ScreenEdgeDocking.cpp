@@ -5,6 +5,7 @@
 namespace velmora::mainwindow {
 namespace {
 
+using platform::Place;
 using platform::Window;
 
 // A window whose left or top is below this is at that edge; it is also the strip that shows of a parked window and
@@ -12,19 +13,12 @@ using platform::Window;
 constexpr int kEdge = 5;
 constexpr int kDockInterval = 200;
 
-struct Outer {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-Outer outerOf(const Window& window) {
+Place outerOf(const Window& window) {
     return {window.left(), window.top(), window.width(), window.height()};
 }
 
 // Over a parked window's columns; bounds inclusive.
-bool pointerInColumns(const Outer& outer, int x) {
+bool pointerInColumns(const Place& outer, int x) {
     return outer.left <= x && x <= outer.left + outer.width;
 }
 
@@ -42,13 +36,13 @@ void placeTop(Window& window, int top, bool onTop) {
 } // namespace
 
 int dockTimerInterval(const Window& window) {
-    const Outer outer = outerOf(window);
+    const Place outer = outerOf(window);
     const bool atEdge = outer.top < kEdge || outer.left < kEdge || outer.left + outer.width > platform::screenWidth();
     return atEdge ? kDockInterval : 0;
 }
 
 void dockAtScreenEdge(Window& window) {
-    const Outer outer = outerOf(window);
+    const Place outer = outerOf(window);
     const int screenWidth = platform::screenWidth();
     const int x = platform::pointerX();
     const int y = platform::pointerY();
