@@ -5,8 +5,9 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/TextOps.h"
 
-#include <cstring>
-#include <optional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velmora::app {
 namespace {
@@ -14,16 +15,12 @@ namespace {
 using platform::Color;
 using platform::Text;
 
-struct Colors {
-    Color background;
-    Color fill;
-    Color line;
-};
+using Entries = std::vector<std::pair<Text, Text>>;
 
-// The colours of the last write, while the file does not hold them. Used on the user-interface thread only.
-std::optional<Colors>& unwrittenColors() {
-    static std::optional<Colors> colors;
-    return colors;
+// The keys of the last write, while the file does not hold them. Used on the user-interface thread only.
+Entries& unwrittenColors() {
+    static Entries entries;
+    return entries;
 }
 
 Text colorText(Color color) {
@@ -37,30 +34,22 @@ Text ColorScheme::filePath() {
 }
 
 bool ColorScheme::write(Color background, Color fill, Color line) {
-    const bool written = platform::iniWriteTexts(
-        filePath(), "face", {{"bg", colorText(background)}, {"fg", colorText(fill)}, {"ln", colorText(line)}});
-    if (written)
-        unwrittenColors().reset();
-    else
-        unwrittenColors() = Colors{background, fill, line};
+    Entries entries = {{"bg", colorText(background)}, {"fg", colorText(fill)}, {"ln", colorText(line)}};
+    const bool written = platform::iniWriteTexts(filePath(), "face", entries);
+    unwrittenColors() = written ? Entries() : std::move(entries);
     return written;
 }
 
 Color ColorScheme::read(const char* key) {
-    if (const std::optional<Colors>& kept = unwrittenColors()) {
-        if (std::strcmp(key, "bg") == 0)
-            return kept->background;
-        if (std::strcmp(key, "fg") == 0)
-            return kept->fill;
-        if (std::strcmp(key, "ln") == 0)
-            return kept->line;
-    }
-    const Text text = platform::iniReadText(filePath(), "face", key);
+    const Entries& kept = unwrittenColors();
+    const auto unwritten =
+        std::find_if(kept.begin(), kept.end(), [key](const auto& entry) { return entry.first == key; });
+    const Text text = unwritten != kept.end() ? unwritten->second : platform::iniReadText(filePath(), "face", key);
     return static_cast<Color>(platform::toInt32(platform::textToNumber(text)));
 }
 
 void ColorScheme::reset() {
-    unwrittenColors().reset();
+    unwrittenColors().clear();
 }
 
 } // namespace velmora::app
