@@ -4,9 +4,9 @@
 #include "platform/ui/controls/Hyperlink.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Shape.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/WindowTest.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -128,12 +128,9 @@ TEST_F(CaptionOnAFaceTest, ACaptionOnAPictureStaysOnItAndIsDrawnNarrower) {
     ASSERT_NE(window, nullptr);
     QImage face(kBox.width, kBox.height, QImage::Format_RGB32);
     face.fill(Qt::white);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    face.save(&png, "PNG");
 
     Label label = window->control<Label>("标签1");
-    label.setPicture(Bytes(png.data().constData(), static_cast<std::size_t>(png.data().size())));
+    label.setPicture(testing::pngBytes(face));
     const auto* shown = qtWidgetAs<QLabel>(label);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->geometry(), QRect(kBox.left, kBox.top, kBox.width, kBox.height)) << "no room taken beside it";
