@@ -12,6 +12,7 @@
 #include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
+#include "tests/login/LoginWindowSteps.h"
 #include "tests/support/FileModes.h"
 #include "tests/support/StandInService.h"
 
@@ -25,6 +26,7 @@ using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
 
+using testing::pressKeyboardKey;
 using testing::rememberedLogins;
 
 class LoginSequenceTest : public testing::WindowTest {
@@ -52,14 +54,6 @@ protected:
         loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(remember);
     }
     void pressLogin() { loginWindow->control(kLoginButton).click(); }
-    static void pressKeyboardKey(const char* caption) {
-        for (const Control& key : softKeyboardState().keyButtons)
-            if (key.text() == Text(caption)) {
-                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
-    }
     // A fresh login window, as the next start of the program shows it.
     void reopenLoginWindow() {
         WindowManager::instance().destroyAll();
@@ -389,11 +383,7 @@ TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
     };
     const auto listed = [this] {
         reopenLoginWindow();
-        std::vector<Text> names;
-        const ComboBox box = loginWindow->control<ComboBox>(kNameBox);
-        for (int i = 0; i < box.count(); ++i)
-            names.push_back(box.itemText(i));
-        return names;
+        return testing::listedNames(*loginWindow);
     };
     logInAs("10001", "zs123456");
     clock.advance(60'000);
