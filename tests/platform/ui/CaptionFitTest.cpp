@@ -4,6 +4,7 @@
 #include "platform/ui/controls/Hyperlink.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Shape.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/WindowTest.h"
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TransparentLabel", Label::kTransparent, "Velmora号码：", kBox, {kRightNeighbour}, Fit::GrowsBothWays},
         FitCase{
             "Hyperlink", Hyperlink::kType, "申请密码保护", {32, 10, 50, 16}, {kRightNeighbour}, Fit::GrowsBothWays}),
-    [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+    testing::caseName<FitCase>);
 
 using CaptionOnAFaceTest = testing::WindowTest;
 
