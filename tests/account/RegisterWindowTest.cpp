@@ -7,6 +7,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "service/PasswordDigest.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
@@ -30,10 +31,6 @@ constexpr Color kSkinBack = 0x0080c0ff;
 constexpr int kBare = -1;
 constexpr char kCodePage[] = "/vpx/check_num.asp";
 constexpr char kRegisterPage[] = "/vpx/reg.asp";
-
-template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 class RegisterWindowTest : public testing::WindowTest {
 protected:
@@ -120,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "5",
                                {0, 0, 5, kBare, kBare, kBare}},
                       CodeCase{"FailedFetchDrawsNothing", "", {kBare, kBare, kBare, kBare, kBare, kBare}}),
-    caseName<CodeCase>);
+    testing::caseName<CodeCase>);
 
 TEST_F(RegisterWindowTest, OpensInTheSkinColourVisibleAndDisabledUntilItsCodeIsDrawn) {
     bool visibleWhileLoading = false;
@@ -241,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubmitCase{"TrailingBlankMismatch", {.confirmation = "secret "}, "两次密码输入不一致或者没有输入密码", 1, 1},
         SubmitCase{
             "BlankPasswords", {.password = "  ", .confirmation = "  "}, "两次密码输入不一致或者没有输入密码", 1, 1}),
-    caseName<SubmitCase>);
+    testing::caseName<SubmitCase>);
 
 TEST_F(RegisterWindowTest, ARightCodeSendsTheRegistrationWithThreeDigestsAndShowsTheReply) {
     RegisterWindow* window = open();

@@ -1,6 +1,6 @@
 #include "app/CatalogLookup.h"
 #include "app/SoftwareCatalog.h"
-#include "service/Reply.h"
+#include "tests/support/ReplyBuilder.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTimer>
@@ -12,30 +12,16 @@ namespace velmora::app {
 namespace {
 
 using testing::gbk;
+using testing::ReplyBuilder;
 
 // A record of `count` fields "f1", "f2", ... with the product number in field 5 and the category in field 6.
 Text record(int count, int productNumber, const char* category = "学习") {
-    Text joined;
-    for (int position = 1; position <= count; ++position) {
-        if (position > 1)
-            joined += service::FieldSeparator;
-        joined += position == 5   ? Text(std::to_string(productNumber))
-                  : position == 6 ? gbk(category)
-                                  : Text("f") + Text(std::to_string(position));
-    }
-    return joined;
-}
-
-Text reply(const std::vector<Text>& records) {
-    Text joined;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        joined += (i == 0 ? Text() : service::RecordSeparator) + records[i];
-    return joined;
+    return ReplyBuilder::record(count, {{5, std::to_string(productNumber)}, {6, category}});
 }
 
 TEST(CatalogReply, IsSplitOnceIntoEntriesAndOneListingSlotPerRecord) {
-    const CatalogReply parsed =
-        SoftwareCatalog::parseReply(reply({record(5, 1), record(6, 2, "商业"), record(22, 3), Text(), record(23, 4)}));
+    const CatalogReply parsed = SoftwareCatalog::parseReply(
+        ReplyBuilder::join({record(5, 1), record(6, 2, "商业"), record(22, 3), Text(), record(23, 4)}));
     ASSERT_EQ(parsed.entries.size(), 2u);
     EXPECT_EQ(parsed.entries[0].productNumber, 3);
     EXPECT_EQ(parsed.entries[1].productNumber, 4);

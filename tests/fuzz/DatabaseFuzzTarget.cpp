@@ -5,26 +5,14 @@
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <map>
+#include <optional>
 
 namespace {
 
 using namespace velmora::platform;
 using velmora::fuzz::check;
 
-// Deriving a key is slow on purpose; a run sees few salts, so their keys are kept.
-const ProtectedFormat::Key* keyFor(const ProtectedFormat::Salt& salt) {
-    static std::map<ProtectedFormat::Salt, ProtectedFormat::Key> keys;
-    auto found = keys.find(salt);
-    if (found == keys.end()) {
-        if (keys.size() >= 64)
-            keys.clear();
-        const std::optional<ProtectedFormat::Key> key = ProtectedFormat::deriveKey("618094", salt);
-        check(key.has_value());
-        found = keys.emplace(salt, *key).first;
-    }
-    return &found->second;
-}
+constexpr char kPassword[] = "618094";
 
 std::size_t kindIndex(FieldKind kind) {
     switch (kind) {
@@ -64,15 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (readPlain(bytes)) {
         // A readable plain file seals and opens again unchanged.
-        const ProtectedFormat::Key& key = *keyFor(ProtectedFormat::Salt{});
-        const std::optional<Bytes> sealed = ProtectedFormat::seal(bytes, key);
+        const std::optional<ProtectedFormat::Key> key = ProtectedFormat::deriveKey(kPassword, ProtectedFormat::Salt{});
+        check(key.has_value());
+        const std::optional<Bytes> sealed = ProtectedFormat::seal(bytes, *key);
         check(sealed.has_value());
         const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*sealed);
         check(envelope.has_value());
-        check(ProtectedFormat::open(*envelope, key) == Bytes(bytes));
+        check(ProtectedFormat::open(*envelope, *key) == Bytes(bytes));
     }
-    if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(bytes))
-        if (const std::optional<Bytes> plain = ProtectedFormat::open(*envelope, *keyFor(envelope->salt)))
+    if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(bytes)) {
+        const std::optional<ProtectedFormat::Key> key = ProtectedFormat::deriveKey(kPassword, envelope->salt);
+        check(key.has_value());
+        if (const std::optional<Bytes> plain = ProtectedFormat::open(*envelope, *key))
             readPlain(*plain);
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "tests/login/LoginRecordFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -206,16 +207,17 @@ const std::string kLongChineseName = [] {
     return name;
 }();
 
-INSTANTIATE_TEST_SUITE_P(
-    NamesAndPasswords, RememberLoginTest,
-    ::testing::Values(
-        RememberCase{"NameThatFillsTheField", kFullName, "pw", true, "pw", true},
-        RememberCase{"NameOneByteTooLong", kFullName + "n", "pw", false, "", false},
-        RememberCase{"ChineseNameTooLong", kLongChineseName, "pw", false, "", false},
-        RememberCase{"PasswordThatFillsTheField", "10002", kFullPassword, true, kFullPassword.c_str(), true},
-        RememberCase{"PasswordTooLong", "10002", kFullPassword + "p", true, "", false},
-        RememberCase{"PasswordTooLongForARememberedLogin", "10001", kFullPassword + "p", true, "", false}),
-    [](const ::testing::TestParamInfo<RememberCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(NamesAndPasswords, RememberLoginTest,
+                         ::testing::Values(RememberCase{"NameThatFillsTheField", kFullName, "pw", true, "pw", true},
+                                           RememberCase{"NameOneByteTooLong", kFullName + "n", "pw", false, "", false},
+                                           RememberCase{"ChineseNameTooLong", kLongChineseName, "pw", false, "", false},
+                                           RememberCase{"PasswordThatFillsTheField", "10002", kFullPassword, true,
+                                                        kFullPassword.c_str(), true},
+                                           RememberCase{"PasswordTooLong", "10002", kFullPassword + "p", true, "",
+                                                        false},
+                                           RememberCase{"PasswordTooLongForARememberedLogin", "10001",
+                                                        kFullPassword + "p", true, "", false}),
+                         testing::caseName<RememberCase>);
 
 } // namespace
 } // namespace velmora::login

@@ -12,6 +12,8 @@
 #include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
+#include "tests/login/LoginWindowSteps.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FileModes.h"
 #include "tests/support/StandInService.h"
 
@@ -25,6 +27,7 @@ using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
 
+using testing::pressKeyboardKey;
 using testing::rememberedLogins;
 
 class LoginSequenceTest : public testing::WindowTest {
@@ -52,14 +55,6 @@ protected:
         loginWindow->control<CheckBox>(kRememberPasswordBox).setChecked(remember);
     }
     void pressLogin() { loginWindow->control(kLoginButton).click(); }
-    static void pressKeyboardKey(const char* caption) {
-        for (const Control& key : softKeyboardState().keyButtons)
-            if (key.text() == Text(caption)) {
-                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
-    }
     // A fresh login window, as the next start of the program shows it.
     void reopenLoginWindow() {
         WindowManager::instance().destroyAll();
@@ -81,10 +76,6 @@ protected:
 
 // A fixture whose every case is a test of its own, with a fresh program folder and fresh windows.
 template <class Case> class LoginCaseTest : public LoginSequenceTest, public ::testing::WithParamInterface<Case> {};
-
-template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 struct LoginTypeCase {
     const char* name;
@@ -152,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(EachType, SuccessfulLoginTest,
                          ::testing::Values(LoginTypeCase{"AccountNumber", 1, "vlid", "10001", "zs123456"},
                                            LoginTypeCase{"Nickname", 2, "name", "张三", "zs123456"},
                                            LoginTypeCase{"Email", 3, "email", "zhangsan@velmora.example", "zs123456"}),
-                         caseName<LoginTypeCase>);
+                         testing::caseName<LoginTypeCase>);
 
 struct FailureCase {
     const char* name;
@@ -203,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyPassword", "10001", "", devservice::FailureMode::None, kIncompleteInput, "信息不完整"},
         FailureCase{"EmptyReply", "10001", "zs123456", devservice::FailureMode::EmptyBody, kNetworkError, "网络错误"},
         FailureCase{"ErrorPage", "10001", "zs123456", devservice::FailureMode::ServerError, kNetworkError, "网络错误"}),
-    caseName<FailureCase>);
+    testing::caseName<FailureCase>);
 
 struct LoginReplyCase {
     const char* name;
@@ -237,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, LoginReplyTest,
                                            LoginReplyCase{"Success", "登陆成功", ""},
                                            LoginReplyCase{"SuccessWithMore", "登陆成功，欢迎", ""},
                                            LoginReplyCase{"ShorterThanThePrefix", "登陆", "网络错误"}),
-                         caseName<LoginReplyCase>);
+                         testing::caseName<LoginReplyCase>);
 
 struct UserInfoCase {
     const char* name;
@@ -282,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         UserInfoCase{"SecondWithoutAName", "#10001#普通会员#张三", "#10001#普通会员#", "", 2, "10001"},
         // Both fail: the login still succeeds.
         UserInfoCase{"BothFail", "", "", "10001", 1, ""}),
-    caseName<UserInfoCase>);
+    testing::caseName<UserInfoCase>);
 
 TEST_F(LoginSequenceTest, AnUnreachableServiceIsANetworkError) {
     service->stop();
@@ -389,11 +380,7 @@ TEST_F(LoginSequenceTest, TheLatestLoginIsListedFirst) {
     };
     const auto listed = [this] {
         reopenLoginWindow();
-        std::vector<Text> names;
-        const ComboBox box = loginWindow->control<ComboBox>(kNameBox);
-        for (int i = 0; i < box.count(); ++i)
-            names.push_back(box.itemText(i));
-        return names;
+        return testing::listedNames(*loginWindow);
     };
     logInAs("10001", "zs123456");
     clock.advance(60'000);

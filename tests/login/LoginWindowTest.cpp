@@ -9,6 +9,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListView.h"
 #include "tests/login/LoginRecordFixture.h"
+#include "tests/login/LoginWindowSteps.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,6 +22,7 @@ namespace {
 using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
+using testing::listedNames;
 using testing::RememberedLogin;
 using testing::rememberedLogins;
 using testing::writeRememberedLogins;
@@ -31,13 +33,6 @@ protected:
         auto* window = loadWindow<LoginWindow>();
         EXPECT_NE(window, nullptr);
         return window;
-    }
-    static std::vector<Text> listedNames(const LoginWindow& window) {
-        std::vector<Text> names;
-        const ComboBox box = window.control<ComboBox>(kNameBox);
-        for (int i = 0; i < box.count(); ++i)
-            names.push_back(box.itemText(i));
-        return names;
     }
     static void pressTab(LoginWindow& window, const char* tab) {
         QTest::mouseClick(qtWidget(window.control(tab)), Qt::LeftButton);

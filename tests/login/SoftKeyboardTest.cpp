@@ -3,6 +3,7 @@
 #include "login/SoftKeyboardWindow.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
+#include "tests/login/LoginWindowSteps.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ namespace {
 using namespace platform;
 using namespace LoginControls;
 using testing::gbk;
+using testing::pressKeyboardKey;
 
 class SoftKeyboardTest : public testing::WindowTest {
 protected:
@@ -25,14 +27,6 @@ protected:
     SoftKeyboardWindow* toggle() {
         loginWindow->control(kSoftKeyboardButton).click();
         return findWindow<SoftKeyboardWindow>();
-    }
-    void press(const char* caption) {
-        for (const Control& key : softKeyboardState().keyButtons)
-            if (key.text() == Text(caption)) {
-                QTest::mouseClick(qtWidget(key), Qt::LeftButton);
-                return;
-            }
-        FAIL() << "no key " << caption;
     }
     Text password() const { return loginWindow->control(kPasswordBox).text(); }
 
@@ -90,20 +84,20 @@ TEST_F(SoftKeyboardTest, KeysTypeIntoThePasswordBox) {
     toggle();
     loginWindow->control(kPasswordBox).setText("x");
     for (const char* key : {"A", "b", "1", "sp", "~"})
-        press(key);
+        pressKeyboardKey(key);
     EXPECT_EQ(password(), Text("xAb1 ~"));
-    press("&");
+    pressKeyboardKey("&");
     EXPECT_EQ(password(), Text("xAb1 ~&"));
-    press("bs");
-    press("bs");
+    pressKeyboardKey("bs");
+    pressKeyboardKey("bs");
     EXPECT_EQ(password(), Text("xAb1 "));
 
     // A two-byte character typed on the real keyboard goes whole.
     loginWindow->control(kPasswordBox).setText(gbk("ab登"));
-    press("bs");
+    pressKeyboardKey("bs");
     EXPECT_EQ(password(), Text("ab"));
     loginWindow->control(kPasswordBox).setText({});
-    press("bs");
+    pressKeyboardKey("bs");
     EXPECT_EQ(password(), Text());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/controls/PictureBoxWidget.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAction>
 #include <QDir>
@@ -136,7 +137,7 @@ TEST_P(SystemInfoLauncherTest, StartsTheToolTheRegistryNamesOrSaysWhatIsMissing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, SystemInfoLauncherTest, ::testing::ValuesIn(kLauncherCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::caseName<LauncherCase>);
 
 } // namespace
 } // namespace velmora::mainwindow

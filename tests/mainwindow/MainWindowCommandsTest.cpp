@@ -6,6 +6,7 @@
 #include "platform/ui/controls/ToolBar.h"
 #include "report/TestInfoWindow.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,7 +210,7 @@ TEST_P(EveryCommandTest, DoesWhatItSaysAndSendsNoLogout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryCommandTest, ::testing::ValuesIn(kCommandCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::caseName<CommandCase>);
 
 TEST_F(MainWindowCommandsTest, TheBankingProgramGetsItsTokensWithTheNameUnquoted) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/WrappingTabBar.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RollMenuLook.h"
 
 #include <QSystemTrayIcon>
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkinFileCase{"Number", "[face]\r\nbg=123\r\n", 123},
                       SkinFileCase{"Empty", "[face]\r\nbg=\r\n", 0}, SkinFileCase{"NoFile", nullptr, 0},
                       SkinFileCase{"ByHand", "[face]\r\nfg=1\r\nbg=4210816\r\nln=2\r\n", 0x00404080}),
-    [](const ::testing::TestParamInfo<SkinFileCase>& param) { return std::string(param.param.name); });
+    testing::caseName<SkinFileCase>);
 
 TEST_F(MainWindowTest, TheDesignedPauseComesOnceBothCountsAreInAndBeforeTheWindowGoesToTheTop) {
     std::size_t requestsAtPause = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/controls/Timer.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -108,8 +109,7 @@ TEST_P(ScreenEdgeDockingTest, DocksAtTheEdgeItIsAtAndComesBackUnderThePointer) {
     EXPECT_EQ(timer.interval(), c.expectedInterval);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenEdgeDockingTest, ::testing::ValuesIn(kDockCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenEdgeDockingTest, ::testing::ValuesIn(kDockCases), testing::caseName<DockCase>);
 
 } // namespace
 } // namespace velmora::mainwindow

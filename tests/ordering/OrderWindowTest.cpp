@@ -8,8 +8,8 @@
 #include "platform/ui/controls/TreeBox.h"
 #include "platform/ui/controls/TreeBoxWidget.h"
 #include "tests/ordering/OrderingFixture.h"
+#include "tests/support/PngBytes.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,11 +29,7 @@ using platform::TreeBoxWidget;
 std::string pictureBytes(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return testing::pngBytes(image);
 }
 
 // Runs `step` from a message of its own each time the user-interface thread handles its messages, until it answers

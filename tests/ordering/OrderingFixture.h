@@ -87,9 +87,6 @@ protected:
         setCatalogue(app::SoftwareCatalog::parseReply(reply).entries);
     }
 
-    bool waitForMessageBoxes(std::size_t count) const {
-        return QTest::qWaitFor([&] { return desktop.messageBoxes.size() >= count; }, 10000);
-    }
     // Waits until every detached request has ended and handed over its outcome, and the outcome has arrived.
     static bool waitForDetachedRequests() {
         return QTest::qWaitFor([] { return service::pendingDetachedRequests() == 0; }, 10000);

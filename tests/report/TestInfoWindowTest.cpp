@@ -1,7 +1,6 @@
 #include "report/TestInfoWindow.h"
 #include "app/SiteAddresses.h"
 #include "platform/files/FileSystem.h"
-#include "platform/net/UiThread.h"
 #include "platform/ui/ControlWidget.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -84,12 +83,6 @@ protected:
         ASSERT_NE(at, texts.end()) << item;
         box.setSelection(static_cast<int>(at - texts.begin()));
         window.raiseEvent(combo, Event::SelectionChanged);
-    }
-
-    // Handles messages until `count` message boxes have been shown: detached replies arrive on their own time.
-    void waitForMessageBoxes(std::size_t count) {
-        while (desktop.messageBoxes.size() < count)
-            processMessagesWaiting();
     }
 
     std::size_t requestCount(const std::string& page) const { return stand.requestsFor(page).size(); }
@@ -402,7 +395,7 @@ TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStand
 
     window->control(kSaveButton).click();
     window->control(kSaveButton).click();
-    waitForMessageBoxes(2);
+    ASSERT_TRUE(waitForMessageBoxes(2));
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"username", "张三"},
@@ -446,7 +439,7 @@ TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStand
     // An unreachable service: an empty box.
     stand->setFailure(devservice::FailureMode::EmptyBody, kSubmitPage);
     window->control(kSaveButton).click();
-    waitForMessageBoxes(3);
+    ASSERT_TRUE(waitForMessageBoxes(3));
     expectBox(desktop.messageBoxes[2], Text(), MessageIcon::Information);
 }
 
@@ -461,7 +454,7 @@ TEST_F(TestInfoWindowTest, ASubmissionSendsTheFieldsOfItsClickAndShowsItsReplyAf
     // delivered only after this.
     window->control(kItemName).setText(gbk("改过"));
     destroyWindow(window);
-    waitForMessageBoxes(1);
+    ASSERT_TRUE(waitForMessageBoxes(1));
 
     EXPECT_EQ(findWindow<TestInfoWindow>(), nullptr);
     const auto requests = stand.requestsFor(kSubmitPage);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 namespace velmora::testing {
 
@@ -33,6 +34,10 @@ Text WindowTest::programPath(const char* fileName) const {
 void WindowTest::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+bool WindowTest::waitForMessageBoxes(std::size_t count) const {
+    return QTest::qWaitFor([&] { return desktop.messageBoxes.size() >= count; }, 10000);
 }
 
 } // namespace velmora::testing

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace velmora::testing {
 
 // A window test: the real windows on the offscreen platform, a program folder of its own, the recording desktop,
@@ -20,6 +22,9 @@ protected:
     Text programPath(const char* fileName) const;
     // Lets queued and deferred work run.
     static void settle();
+    // Handles messages until `count` message boxes have been shown, or answers false after ten seconds: detached
+    // replies arrive on their own time.
+    bool waitForMessageBoxes(std::size_t count) const;
 
     QTemporaryDir folder;
     RecordingDesktop desktop;

@@ -21,6 +21,18 @@ namespace {
 using FilesTest = testing::WindowTest;
 using testing::gbk;
 
+// Puts `byte` at `offset` in the file without its modified time showing it; answers that time.
+std::filesystem::file_time_type changeByteInPlace(const std::filesystem::path& file, std::streamoff offset, char byte) {
+    const auto written = std::filesystem::last_write_time(file);
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(offset);
+        inPlace.put(byte);
+    }
+    std::filesystem::last_write_time(file, written);
+    return written;
+}
+
 TEST_F(FilesTest, ProgramPathsMapBackslashes) {
     EXPECT_EQ(programFolder(), Text::fromUtf8(folder.path().toStdString()));
     EXPECT_EQ(toFileSystemPath("a\\b\\c.ini"), "a/b/c.ini");
@@ -117,13 +129,7 @@ TEST_F(FilesTest, AnIniFileIsParsedOncePerChange) {
     EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
 
     // Bytes changed in place behind the same size, time and identity: the values read before still stand.
-    const auto written = std::filesystem::last_write_time(file);
-    {
-        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
-        inPlace.seekp(11);
-        inPlace.put('2');
-    }
-    std::filesystem::last_write_time(file, written);
+    const auto written = changeByteInPlace(file, 11, '2');
     EXPECT_EQ(iniReadText(ini, "face", "bg"), Text("1"));
 
     // A change the file's time shows is read.
@@ -151,13 +157,7 @@ TEST_F(FilesTest, AnIniWriteOfWhatTheFileHoldsLeavesItAsItIs) {
     EXPECT_EQ(inode(), first);
 
     // Changed behind the reader's back with its size, time and identity kept: the write still lands.
-    const auto written = std::filesystem::last_write_time(file);
-    {
-        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
-        inPlace.seekp(11);
-        inPlace.put('7');
-    }
-    std::filesystem::last_write_time(file, written);
+    changeByteInPlace(file, 11, '7');
     ASSERT_TRUE(iniWriteTexts(ini, "face", {{"bg", "1"}, {"fg", "2"}}));
     EXPECT_EQ(readFileBytes(ini), "[face]\r\nbg=1\r\nfg=2\r\n");
     EXPECT_NE(inode(), first);

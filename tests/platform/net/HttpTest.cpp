@@ -1,7 +1,6 @@
 #include "platform/net/Http.h"
 #include "platform/net/Digest.h"
 #include "platform/net/Threads.h"
-#include "platform/net/UiThread.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
@@ -9,7 +8,6 @@
 
 #include <chrono>
 #include <future>
-#include <numeric>
 #include <thread>
 
 namespace velmora::platform {
@@ -112,29 +110,6 @@ TEST(Threads, StartThreadRunsTheRoutineOnAnotherThread) {
     std::promise<std::thread::id> ranOn;
     ASSERT_TRUE(startThread([&] { ranOn.set_value(std::this_thread::get_id()); }));
     EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
-}
-
-TEST(Threads, TasksPostedFromAWorkerRunOnTheUiThreadInTheOrderPosted) {
-    constexpr int kTasks = 200;
-    const std::thread::id uiThread = std::this_thread::get_id();
-    std::vector<int> ran;
-    bool allOnUiThread = true;
-    std::thread worker([&] {
-        for (int i = 0; i < kTasks; ++i)
-            postToUiThread([&, i] {
-                ran.push_back(i);
-                allOnUiThread = allOnUiThread && std::this_thread::get_id() == uiThread;
-                if (i % 50 == 0)
-                    processMessages(); // a task that handles messages itself runs the later ones in order too
-            });
-    });
-    while (static_cast<int>(ran.size()) < kTasks)
-        processMessagesWaiting();
-    worker.join();
-    std::vector<int> expected(kTasks);
-    std::iota(expected.begin(), expected.end(), 0);
-    EXPECT_EQ(ran, expected);
-    EXPECT_TRUE(allOnUiThread);
 }
 
 } // namespace

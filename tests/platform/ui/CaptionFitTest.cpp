@@ -4,9 +4,10 @@
 #include "platform/ui/controls/Hyperlink.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/Shape.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/WindowTest.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TransparentLabel", Label::kTransparent, "Velmora号码：", kBox, {kRightNeighbour}, Fit::GrowsBothWays},
         FitCase{
             "Hyperlink", Hyperlink::kType, "申请密码保护", {32, 10, 50, 16}, {kRightNeighbour}, Fit::GrowsBothWays}),
-    [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+    testing::caseName<FitCase>);
 
 using CaptionOnAFaceTest = testing::WindowTest;
 
@@ -128,12 +129,9 @@ TEST_F(CaptionOnAFaceTest, ACaptionOnAPictureStaysOnItAndIsDrawnNarrower) {
     ASSERT_NE(window, nullptr);
     QImage face(kBox.width, kBox.height, QImage::Format_RGB32);
     face.fill(Qt::white);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    face.save(&png, "PNG");
 
     Label label = window->control<Label>("标签1");
-    label.setPicture(Bytes(png.data().constData(), static_cast<std::size_t>(png.data().size())));
+    label.setPicture(testing::pngBytes(face));
     const auto* shown = qtWidgetAs<QLabel>(label);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->geometry(), QRect(kBox.left, kBox.top, kBox.width, kBox.height)) << "no room taken beside it";

@@ -2,9 +2,9 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/DrawingBoardWidget.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/WindowTest.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -30,11 +30,7 @@ Bytes sourcePicture() {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             picture.setPixel(x, y, qRgb(100 + x, 100 + y, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return testing::pngBytes(picture);
 }
 
 // What each pixel of the 3 × 2 target holds, row by row: the source pixel "xy" it came from, or "." while bare.

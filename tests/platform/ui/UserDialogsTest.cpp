@@ -1,4 +1,5 @@
 #include "platform/ui/UserDialogs.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonsCase{"YesNo", MessageButtons::YesNo, {"是(&Y)", "否(&N)"}},
                       ButtonsCase{"YesNoCancel", MessageButtons::YesNoCancel, {"是(&Y)", "否(&N)", "取消"}},
                       ButtonsCase{"RetryCancel", MessageButtons::RetryCancel, {"重试", "取消"}}),
-    [](const ::testing::TestParamInfo<ButtonsCase>& param) { return std::string(param.param.name); });
+    testing::caseName<ButtonsCase>);
 
 } // namespace
 } // namespace velmora::platform
