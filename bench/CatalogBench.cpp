@@ -10,6 +10,7 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "bench/InstantPauses.h"
+#include "bench/Measure.h"
 #include "bench/StallProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
@@ -26,7 +27,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -53,12 +53,6 @@ void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-}
-
-template <class Work> double millisecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double peakMegabytes() {
@@ -94,10 +88,10 @@ int client(const std::string& address) {
         refresh->trigger();
         settle();
     };
-    figures.refreshMs = millisecondsOf(refreshing);
+    figures.refreshMs = bench::timedMs(refreshing);
     figures.peakMb = peakMegabytes();
     // The refresh's two requests sent straight: the part of it that is the service's and the wire's.
-    figures.requestsMs = millisecondsOf([&address] {
+    figures.requestsMs = bench::timedMs([&address] {
         service::fetchReply(Text(address + "/vpx/list_soft.asp"));
         service::fetchReply(Text(address + "/vpx/user_soft.asp?soft_user=") + app::memberState().userName);
     });
@@ -148,8 +142,7 @@ double median(const std::vector<Figures>& runs, double Figures::*figure) {
     std::vector<double> values;
     for (const Figures& run : runs)
         values.push_back(run.*figure);
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return bench::median(std::move(values));
 }
 
 int parent(int runs) {
