@@ -10,6 +10,7 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "bench/InstantPauses.h"
+#include "bench/Measure.h"
 #include "bench/StallProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
@@ -26,9 +27,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -49,16 +50,29 @@ struct Figures {
     double peakMb = 0;
 };
 
+// Every figure, in the order the client prints them and the table shows them.
+struct Row {
+    const char* what;
+    double Figures::*figure;
+    const char* goalText;
+    double goal;
+    bool goalIncluded;
+};
+constexpr Row kRows[] = {
+    {"longest stall, load and fill", &Figures::loadStallMs, "< 16 ms", 16, false},
+    {"switch to the logged-in view", &Figures::switchMs, "< 16 ms", 16, false},
+    {"refresh, click to repainted", &Figures::refreshMs, "", 0, false},
+    {"  its two requests alone", &Figures::requestsMs, "", 0, false},
+    {"  the client's own part", &Figures::refreshOwnMs, "< 100 ms", 100, false},
+    {"longest stall, refresh", &Figures::refreshStallMs, "< 16 ms", 16, false},
+    {"peak memory (MB)", &Figures::peakMb, "<= 60", 60, true},
+};
+constexpr char kFiguresTag[] = "figures";
+
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-}
-
-template <class Work> double millisecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double peakMegabytes() {
@@ -94,10 +108,10 @@ int client(const std::string& address) {
         refresh->trigger();
         settle();
     };
-    figures.refreshMs = millisecondsOf(refreshing);
+    figures.refreshMs = bench::timedMs(refreshing);
     figures.peakMb = peakMegabytes();
     // The refresh's two requests sent straight: the part of it that is the service's and the wire's.
-    figures.requestsMs = millisecondsOf([&address] {
+    figures.requestsMs = bench::timedMs([&address] {
         service::fetchReply(Text(address + "/vpx/list_soft.asp"));
         service::fetchReply(Text(address + "/vpx/user_soft.asp?soft_user=") + app::memberState().userName);
     });
@@ -106,8 +120,10 @@ int client(const std::string& address) {
     platform::WindowManager::instance().destroyAll();
     if (app::softwareCatalog().count() == 0)
         return 2;
-    std::printf("figures %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", figures.loadStallMs, figures.switchMs,
-                figures.refreshMs, figures.requestsMs, figures.refreshOwnMs, figures.refreshStallMs, figures.peakMb);
+    std::printf("%s", kFiguresTag);
+    for (const Row& row : kRows)
+        std::printf(" %.3f", figures.*row.figure);
+    std::printf("\n");
     return 0;
 }
 
@@ -136,11 +152,17 @@ std::optional<Figures> runClient(const std::string& address) {
         return std::nullopt;
     Figures f;
     const std::string out = run.readAllStandardOutput().toStdString();
-    const std::size_t at = out.find("figures ");
-    if (at == std::string::npos ||
-        std::sscanf(out.c_str() + at, "figures %lf %lf %lf %lf %lf %lf %lf", &f.loadStallMs, &f.switchMs, &f.refreshMs,
-                    &f.requestsMs, &f.refreshOwnMs, &f.refreshStallMs, &f.peakMb) != 7)
+    const std::size_t at = out.find(std::string(kFiguresTag) + " ");
+    if (at == std::string::npos)
         return std::nullopt;
+    const char* cursor = out.c_str() + at + std::strlen(kFiguresTag);
+    for (const Row& row : kRows) {
+        char* end = nullptr;
+        f.*row.figure = std::strtod(cursor, &end);
+        if (end == cursor)
+            return std::nullopt;
+        cursor = end;
+    }
     return f;
 }
 
@@ -148,8 +170,7 @@ double median(const std::vector<Figures>& runs, double Figures::*figure) {
     std::vector<double> values;
     for (const Figures& run : runs)
         values.push_back(run.*figure);
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return bench::median(std::move(values));
 }
 
 int parent(int runs) {
@@ -179,26 +200,10 @@ int parent(int runs) {
         service.waitForFinished();
     }
 
-    struct Row {
-        const char* what;
-        double Figures::*figure;
-        const char* goalText;
-        double goal;
-        bool goalIncluded;
-    };
-    const Row rows[] = {
-        {"longest stall, load and fill", &Figures::loadStallMs, "< 16 ms", 16, false},
-        {"switch to the logged-in view", &Figures::switchMs, "< 16 ms", 16, false},
-        {"refresh, click to repainted", &Figures::refreshMs, "", 0, false},
-        {"  its two requests alone", &Figures::requestsMs, "", 0, false},
-        {"  the client's own part", &Figures::refreshOwnMs, "< 100 ms", 100, false},
-        {"longest stall, refresh", &Figures::refreshStallMs, "< 16 ms", 16, false},
-        {"peak memory (MB)", &Figures::peakMb, "<= 60", 60, true},
-    };
     std::printf("catalog_bench: medians of %d runs, each a process of its own (ms unless said)\n", runs);
     std::printf("%-30s %-9s %15s %19s %18s\n", "", "goal", scenarios[0].name, scenarios[1].name, scenarios[2].name);
     bool missed = false;
-    for (const Row& row : rows) {
+    for (const Row& row : kRows) {
         std::printf("%-30s %-9s %15.1f", row.what, row.goalText, median(scenarios[0].runs, row.figure));
         for (std::size_t big = 1; big < scenarios.size(); ++big) {
             const double value = median(scenarios[big].runs, row.figure);

@@ -5,6 +5,7 @@
 // plain: open, write a copy sorted on the last login time, open that copy and read every field of every record.
 // Medians of several rounds, in milliseconds. Usage: database_bench [rounds]
 
+#include "bench/Measure.h"
 #include "login/LoginRecordFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
@@ -12,7 +13,6 @@
 #include "platform/files/Paths.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 using namespace velmora::platform;
+using velmora::bench::median;
+using velmora::bench::timedMs;
 
 namespace {
 
@@ -33,15 +35,6 @@ struct Timings {
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "database_bench: %s\n", what);
     std::exit(1);
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 TableImage loginRecords() {
@@ -66,45 +59,42 @@ TableImage loginRecords() {
 
 // One round of the login window's work on the file; returns a checksum so nothing is optimised away.
 double oneRound(const Text& path, const Text& sortedPath, const Text& password, Timings& timings) {
-    const auto start = std::chrono::steady_clock::now();
-    dbCloseAll();
-    if (!dbOpen(path, "sys", password))
-        fail("open failed");
-    const double opened = millisecondsSince(start);
-    deleteFile(sortedPath);
-    if (!dbWriteSorted(sortedPath, "最后登陆时间"_gbk, false))
-        fail("sorted copy failed");
-    const double sorted = millisecondsSince(start);
-    if (!dbOpen(sortedPath, "sys_temp", password))
-        fail("open of the copy failed");
+    const double open = timedMs([&] {
+        dbCloseAll();
+        if (!dbOpen(path, "sys", password))
+            fail("open failed");
+    });
+    const double sorted = timedMs([&] {
+        deleteFile(sortedPath);
+        if (!dbWriteSorted(sortedPath, "最后登陆时间"_gbk, false))
+            fail("sorted copy failed");
+    });
     double checksum = 0;
-    DateTime previous{1e9};
-    dbFirst();
-    const int count = dbRecordCount();
-    for (int i = 0; i < count; ++i) {
-        const DateTime when = fieldDateTime(dbFieldOf("最后登陆时间"_gbk, "sys_temp"));
-        if (when > previous)
-            fail("the copy is not latest first");
-        previous = when;
-        checksum += fieldNumber(dbFieldOf("类型"_gbk, "sys_temp")) + when.oleDate;
-        checksum += static_cast<double>(fieldText(dbFieldOf("名称"_gbk, "sys_temp")).size());
-        checksum += static_cast<double>(fieldText(dbFieldOf("密码"_gbk, "sys_temp")).size());
-        checksum += fieldBool(dbFieldOf("记住密码"_gbk, "sys_temp")) + fieldBool(dbFieldOf("验证用户"_gbk, "sys_temp"));
-        dbNext();
-    }
-    dbClose("sys_temp");
-    const double total = millisecondsSince(start);
-    timings.open.push_back(opened);
-    timings.sorted.push_back(sorted - opened);
-    timings.scan.push_back(total - sorted);
-    timings.total.push_back(total);
+    const double scan = timedMs([&] {
+        if (!dbOpen(sortedPath, "sys_temp", password))
+            fail("open of the copy failed");
+        DateTime previous{1e9};
+        dbFirst();
+        const int count = dbRecordCount();
+        for (int i = 0; i < count; ++i) {
+            const DateTime when = fieldDateTime(dbFieldOf("最后登陆时间"_gbk, "sys_temp"));
+            if (when > previous)
+                fail("the copy is not latest first");
+            previous = when;
+            checksum += fieldNumber(dbFieldOf("类型"_gbk, "sys_temp")) + when.oleDate;
+            checksum += static_cast<double>(fieldText(dbFieldOf("名称"_gbk, "sys_temp")).size());
+            checksum += static_cast<double>(fieldText(dbFieldOf("密码"_gbk, "sys_temp")).size());
+            checksum +=
+                fieldBool(dbFieldOf("记住密码"_gbk, "sys_temp")) + fieldBool(dbFieldOf("验证用户"_gbk, "sys_temp"));
+            dbNext();
+        }
+        dbClose("sys_temp");
+    });
+    timings.open.push_back(open);
+    timings.sorted.push_back(sorted);
+    timings.scan.push_back(scan);
+    timings.total.push_back(open + sorted + scan);
     return checksum;
-}
-
-template <class Work> double timedMs(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return millisecondsSince(start);
 }
 
 // The rows with goals; false when one misses.

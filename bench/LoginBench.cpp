@@ -6,6 +6,7 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "bench/InstantPauses.h"
+#include "bench/Measure.h"
 #include "login/LoginWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/Paths.h"
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -29,20 +29,10 @@ namespace {
 using namespace velmora;
 using platform::Text;
 using platform::operator""_gbk;
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::timedMs;
 
 constexpr double kGoalMs = 8;
-
-double medianMs(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-template <class Work> double timedMs(const Work& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 int run(int rounds) {
     bench::InstantPauses pauses;
@@ -102,8 +92,8 @@ int run(int rounds) {
         loginTimes.push_back(login);
         requestTimes.push_back(backToBack());
     }
-    const double loginMedian = medianMs(loginTimes);
-    const double requestsMedian = medianMs(requestTimes);
+    const double loginMedian = median(loginTimes);
+    const double requestsMedian = median(requestTimes);
     const double own = loginMedian - requestsMedian;
     std::printf("login_bench: medians of %d rounds\n", rounds);
     std::printf("whole login, its designed pause passing at once  %8.2f ms\n", loginMedian);

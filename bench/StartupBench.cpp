@@ -3,8 +3,9 @@
 // gives, or on the offscreen platform when there is none. Prints both medians and their ratio beside the goal, and
 // exits 1 when the ratio is over it.
 // Usage: startup_bench [runs]
+#include "bench/Measure.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,8 @@ extern char** environ;
 
 namespace {
 
+using velmora::bench::median;
+
 constexpr double kGoal = 1.3;
 
 // Milliseconds from the start of the process to its end; negative when it did not end well.
@@ -26,19 +29,15 @@ double timedRun(std::vector<std::string> command) {
     for (std::string& part : command)
         argv.push_back(part.data());
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    bool endedWell = false;
+    const double ms = velmora::bench::timedMs([&] {
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            return;
+        int status = 0;
+        endedWell = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    });
+    return endedWell ? ms : -1;
 }
 
 } // namespace

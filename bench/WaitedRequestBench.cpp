@@ -1,6 +1,7 @@
 // Waited request overhead: a waited request of a small page on loopback (kept worker, event pumping, wake-up)
 // against a direct httpGet of the same page on the calling thread. Reports the medians and their ratio beside the
 // goal; exits 1 when the ratio is over it.
+#include "bench/Measure.h"
 #include "platform/net/Http.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -8,21 +9,8 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double medianMicroseconds(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
@@ -40,11 +28,7 @@ int main(int argc, char** argv) {
     const auto waited = [&] {
         velmora::service::runWaitedRequest(flag, [&] { slot = velmora::service::fetchReply(address); });
     };
-    const auto timed = [](const auto& request) {
-        const auto start = Clock::now();
-        request();
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    };
+    using velmora::bench::timedUs;
 
     constexpr int kWarmUp = 50;
     constexpr int kRounds = 1000;
@@ -57,19 +41,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kRounds; ++i) {
         // Alternate the order so that neither always runs on a warmer connection slot.
         if (i % 2 == 0) {
-            directTimes.push_back(timed(direct));
-            waitedTimes.push_back(timed(waited));
+            directTimes.push_back(timedUs(direct));
+            waitedTimes.push_back(timedUs(waited));
         } else {
-            waitedTimes.push_back(timed(waited));
-            directTimes.push_back(timed(direct));
+            waitedTimes.push_back(timedUs(waited));
+            directTimes.push_back(timedUs(direct));
         }
     }
     if (slot != velmora::platform::Text("57")) {
         std::fprintf(stderr, "unexpected reply\n");
         return 2;
     }
-    const double directMedian = medianMicroseconds(directTimes);
-    const double waitedMedian = medianMicroseconds(waitedTimes);
+    const double directMedian = velmora::bench::median(directTimes);
+    const double waitedMedian = velmora::bench::median(waitedTimes);
     const double ratio = waitedMedian / directMedian;
     std::printf("direct httpGet   median %8.1f us\n", directMedian);
     std::printf("waited request   median %8.1f us\n", waitedMedian);

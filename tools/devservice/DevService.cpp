@@ -144,6 +144,40 @@ std::string productPicture(int number) {
     return bmp;
 }
 
+// The product list's body, every product a record.
+std::string catalogueBody(const std::vector<ServiceData::Product>& products) {
+    std::string body;
+    for (const ServiceData::Product& product : products) {
+        const bool free = leadingNumber(product.price) <= 0;
+        if (!body.empty())
+            body += kRecordSeparator;
+        body += joinGbk({std::to_string(product.id),
+                         "Velmora工作室",
+                         "1.0",
+                         product.name,
+                         std::to_string(product.number),
+                         product.category,
+                         "1.2MB",
+                         product.description,
+                         "简体中文",
+                         "Win98/2000/XP",
+                         free ? "免费软件" : "收费软件",
+                         "3",
+                         product.picture,
+                         "http://www.velmora.example/soft/" + std::to_string(product.number) + ".html",
+                         std::to_string(product.id * 37),
+                         product.time,
+                         product.price,
+                         "虚拟币",
+                         product.download,
+                         product.program,
+                         product.args,
+                         product.time},
+                        kFieldSeparator);
+    }
+    return body;
+}
+
 } // namespace
 
 std::vector<std::string> LoggedRequest::keys() const {
@@ -167,7 +201,8 @@ bool LoggedRequest::has(const std::string& key) const {
 }
 
 DevService::DevService(ServiceData data)
-    : m_data(std::move(data)) {}
+    : m_data(std::move(data))
+    , m_catalogueBody(catalogueBody(m_data.products)) {}
 
 DevService::~DevService() {
     stop();
@@ -409,38 +444,7 @@ DevService::Reply DevService::userInfo(const LoggedRequest& request) {
     return Reply{200, utf8ToGbk("#" + member->account + "#" + member->type + "#" + member->name)};
 }
 
-DevService::Reply DevService::catalogue() {
-    if (!m_catalogueBody.empty() || m_data.products.empty())
-        return Reply{200, m_catalogueBody};
-    std::vector<std::string> records;
-    for (const ServiceData::Product& product : m_data.products) {
-        const bool free = leadingNumber(product.price) <= 0;
-        records.push_back(joinGbk({std::to_string(product.id),
-                                   "Velmora工作室",
-                                   "1.0",
-                                   product.name,
-                                   std::to_string(product.number),
-                                   product.category,
-                                   "1.2MB",
-                                   product.description,
-                                   "简体中文",
-                                   "Win98/2000/XP",
-                                   free ? "免费软件" : "收费软件",
-                                   "3",
-                                   product.picture,
-                                   "http://www.velmora.example/soft/" + std::to_string(product.number) + ".html",
-                                   std::to_string(product.id * 37),
-                                   product.time,
-                                   product.price,
-                                   "虚拟币",
-                                   product.download,
-                                   product.program,
-                                   product.args,
-                                   product.time},
-                                  kFieldSeparator));
-    }
-    for (std::size_t i = 0; i < records.size(); ++i)
-        m_catalogueBody += (i > 0 ? kRecordSeparator : "") + records[i];
+DevService::Reply DevService::catalogue() const {
     return Reply{200, m_catalogueBody};
 }
 

@@ -101,7 +101,7 @@ private:
 
     Reply loginOrLogout(const LoggedRequest& request);
     Reply userInfo(const LoggedRequest& request);
-    Reply catalogue();
+    Reply catalogue() const;
     Reply userSoftware(const LoggedRequest& request);
     Reply verificationCodePage(const LoggedRequest& request);
     Reply registration(const LoggedRequest& request);
@@ -120,13 +120,13 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     ServiceData m_data;
+    const std::string m_catalogueBody; // the products never change
     std::vector<LoggedRequest> m_log;
     std::function<void(const LoggedRequest&)> m_observer;
     std::map<std::string, FailureMode> m_failures;    // lower-cased page, "" for every page
     std::map<std::string, std::string> m_pageReplies; // lower-cased page
     std::chrono::milliseconds m_slowDelay{2000};
     std::string m_verificationCode;
-    std::string m_catalogueBody; // made on the first request: the products never change
     std::mt19937 m_random{std::random_device{}()};
 
     std::unique_ptr<httplib::Server> m_server;
