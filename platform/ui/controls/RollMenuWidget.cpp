@@ -71,7 +71,6 @@ void RollMenuWidget::measure() {
     const QSize line = fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("国"));
     option.toolButtonStyle = Qt::ToolButtonTextOnly;
     m_headerHeight = style()->sizeFromContents(QStyle::CT_ToolButton, &option, line, this).height();
-    m_textItemHeight = m_headerHeight;
     option.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
     option.iconSize = kIconSize;
     const QSize underIcon(std::max(kIconSize.width(), line.width()), kIconSize.height() + 4 + line.height());
@@ -80,7 +79,16 @@ void RollMenuWidget::measure() {
 }
 
 int RollMenuWidget::itemHeight(const Item& item) const {
-    return item.picture ? m_pictureItemHeight : m_textItemHeight;
+    // An item without its picture is a line of text, as tall as a bar.
+    return item.picture ? m_pictureItemHeight : m_headerHeight;
+}
+
+int RollMenuWidget::positionInGroup(const Group& group, int index) {
+    return static_cast<int>(std::lower_bound(group.items.begin(), group.items.end(), index) - group.items.begin());
+}
+
+QRect RollMenuWidget::itemRectAt(const QRect& viewport, int top, const Item& item) const {
+    return {viewport.left() + kListSide, viewport.top() + top, viewport.width() - 2 * kListSide, itemHeight(item)};
 }
 
 int RollMenuWidget::addGroup(const Text& name) {
@@ -217,6 +225,11 @@ const RollMenuWidget::Layout& RollMenuWidget::layout() {
     return m_layout;
 }
 
+void RollMenuWidget::flushScrollBar() {
+    if (m_scrollBarSync.isActive())
+        syncScrollBar();
+}
+
 void RollMenuWidget::syncScrollBar() {
     m_scrollBarSync.stop();
     const Layout& current = layout();
@@ -248,17 +261,13 @@ QRect RollMenuWidget::listViewport() {
 }
 
 QRect RollMenuWidget::itemRect(int index) {
-    if (m_scrollBarSync.isActive())
-        syncScrollBar();
+    flushScrollBar();
     if (itemGroup(index) != m_open || m_open < 0)
         return {};
     const Group& group = m_groups[at(m_open)];
-    const auto position = std::lower_bound(group.items.begin(), group.items.end(), index) - group.items.begin();
     const QRect viewport = listViewport();
-    const QRect rect(viewport.left() + kListSide,
-                     viewport.top() + group.tops[at(static_cast<int>(position))] - scrollOffset(),
-                     viewport.width() - 2 * kListSide, itemHeight(m_items[at(index)]));
-    return rect.intersected(viewport);
+    const int top = group.tops[at(positionInGroup(group, index))] - scrollOffset();
+    return itemRectAt(viewport, top, m_items[at(index)]).intersected(viewport);
 }
 
 QRect RollMenuWidget::headerRect(int group) {
@@ -273,10 +282,10 @@ void RollMenuWidget::showItem(int index) {
         return;
     if (group != m_open)
         rollOpen(group);
-    syncScrollBar();
+    else
+        flushScrollBar();
     const Group& items = m_groups[at(group)];
-    const auto position = std::lower_bound(items.items.begin(), items.items.end(), index) - items.items.begin();
-    const int top = items.tops[at(static_cast<int>(position))];
+    const int top = items.tops[at(positionInGroup(items, index))];
     const int bottom = top + itemHeight(m_items[at(index)]);
     const int visible = listViewport().height();
     if (top - kListEnd < scrollOffset())
@@ -286,8 +295,7 @@ void RollMenuWidget::showItem(int index) {
 }
 
 RollMenuWidget::Spot RollMenuWidget::spotAt(const QPoint& point) {
-    if (m_scrollBarSync.isActive())
-        syncScrollBar();
+    flushScrollBar();
     const Layout& current = layout();
     for (int group = 0; group < groupCount(); ++group)
         if (current.headers[at(group)].contains(point))
@@ -376,9 +384,7 @@ void RollMenuWidget::paintEvent(QPaintEvent*) {
             break;
         const int index = group.items[at(static_cast<int>(position - group.tops.begin()))];
         const Item& item = m_items[at(index)];
-        const QRect rect(viewport.left() + kListSide, viewport.top() + top, viewport.width() - 2 * kListSide,
-                         itemHeight(item));
-        const QStyleOptionToolButton option = itemOption(item, index, rect);
+        const QStyleOptionToolButton option = itemOption(item, index, itemRectAt(viewport, top, item));
         style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
     }
 }
@@ -391,8 +397,7 @@ void RollMenuWidget::resizeEvent(QResizeEvent* event) {
 
 void RollMenuWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_scrollBarSync.isActive())
-        syncScrollBar();
+    flushScrollBar();
 }
 
 void RollMenuWidget::changeEvent(QEvent* event) {
@@ -468,10 +473,11 @@ void RollMenuWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::vector<int>& items = m_groups[at(m_open)].items;
+    const Group& group = m_groups[at(m_open)];
+    const std::vector<int>& items = group.items;
     const int last = static_cast<int>(items.size()) - 1;
-    const auto found = std::lower_bound(items.begin(), items.end(), m_current);
-    const int position = found != items.end() && *found == m_current ? static_cast<int>(found - items.begin()) : -1;
+    const int found = positionInGroup(group, m_current);
+    const int position = found <= last && items[at(found)] == m_current ? found : -1;
     const int perPage = std::max(1, listViewport().height() / std::max(1, m_pictureItemHeight + kItemGap));
     switch (event->key()) {
     case Qt::Key_Down:

@@ -97,12 +97,18 @@ private:
 
     void measure();
     int itemHeight(const Item& item) const;
+    // Where the item stands in its group's list (the lists are in item order).
+    static int positionInGroup(const Group& group, int index);
+    // The item's place in the viewport, its top given from the viewport's top.
+    QRect itemRectAt(const QRect& viewport, int top, const Item& item) const;
     void appendToGroup(int index);
     void rebuildGroups();
     bool headerShown(int group) const;
     const Layout& layout();
     void invalidateLayout();
     void syncScrollBar();
+    // Brings the scroll bar up to date now when a burst of items left it behind.
+    void flushScrollBar();
     int scrollOffset() const;
     QRect listViewport();
     Spot spotAt(const QPoint& point);
@@ -122,7 +128,6 @@ private:
     QIcon m_icon;
     int m_headerHeight = 0;
     int m_pictureItemHeight = 0;
-    int m_textItemHeight = 0;
     QScrollBar* m_scrollBar = nullptr;
     Layout m_layout;
     bool m_layoutValid = false;
