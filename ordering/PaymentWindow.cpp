@@ -78,17 +78,6 @@ struct MethodRate {
 };
 constexpr MethodRate kRates[] = {{"元", 1}, {"Tessic币", 5}, {"点积分", 10}};
 
-struct Handover {
-    Text goodsNumber;
-    Text amount;
-};
-
-// What openPaymentWindow hands to the window it loads.
-Handover& pendingHandover() {
-    static Handover handover;
-    return handover;
-}
-
 Text orderAddress(const Text& goodsNumber, const Text& paymentCode) {
     const app::MemberState& member = app::memberState();
     return service::buildAddress(
@@ -132,11 +121,10 @@ void showForumPayment(const ForumPayment& payment) {
 
 } // namespace
 
-PaymentWindow::PaymentWindow()
-    : Window(design()) {
-    Handover handover = std::exchange(pendingHandover(), {});
-    m_goodsNumber = std::move(handover.goodsNumber);
-    m_amount = std::move(handover.amount);
+PaymentWindow::PaymentWindow(Text goodsNumber, Text amount)
+    : Window(design())
+    , m_goodsNumber(std::move(goodsNumber))
+    , m_amount(std::move(amount)) {
     control<ComboBox>(kMethodList).setSelection(kVirtualCoins);
     on("", Event::Created, &PaymentWindow::onPaymentWindowCreated);
     on(kMethodList, Event::SelectionChanged, &PaymentWindow::onPaymentMethodChanged);
@@ -214,8 +202,7 @@ void PaymentWindow::payWithForumPoints() {
 }
 
 void openPaymentWindow(const Text& goodsNumber, const Text& amount) {
-    pendingHandover() = {goodsNumber, amount};
-    loadWindow<PaymentWindow>();
+    loadWindow<PaymentWindow>(nullptr, false, goodsNumber, amount);
 }
 
 } // namespace velmora::ordering

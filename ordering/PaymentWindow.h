@@ -34,7 +34,7 @@ enum PaymentMethod { kCash = 0, kVirtualCoins = 1, kForumPoints = 2 };
 // that the forum site rates first. The goods number and the amount are the ones handed over at opening.
 class PaymentWindow : public platform::Window {
 public:
-    PaymentWindow();
+    explicit PaymentWindow(platform::Text goodsNumber = {}, platform::Text amount = {});
 
 private:
     void onPaymentWindowCreated();

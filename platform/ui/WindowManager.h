@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora::platform {
@@ -14,10 +15,11 @@ class WindowManager {
 public:
     static WindowManager& instance();
 
-    // Creates the window, binds it to its owner, runs its created handler to the end and shows it. A modal load
-    // returns when the window is gone. Returns nullptr when the window did not survive its creation.
-    template <class W> W* load(Window* owner = nullptr, bool modal = false) {
-        auto window = std::make_unique<W>();
+    // Creates the window (from `args`, when its class takes any), binds it to its owner, runs its created handler to
+    // the end and shows it. A modal load returns when the window is gone. Returns nullptr when the window did not
+    // survive its creation.
+    template <class W, class... Args> W* load(Window* owner = nullptr, bool modal = false, Args&&... args) {
+        auto window = std::make_unique<W>(std::forward<Args>(args)...);
         W* raw = window.get();
         return adopt(std::move(window), owner, modal) ? raw : nullptr;
     }
@@ -50,8 +52,8 @@ private:
     bool m_quitWhenLastGone = true;
 };
 
-template <class W> W* loadWindow(Window* owner = nullptr, bool modal = false) {
-    return WindowManager::instance().load<W>(owner, modal);
+template <class W, class... Args> W* loadWindow(Window* owner = nullptr, bool modal = false, Args&&... args) {
+    return WindowManager::instance().load<W>(owner, modal, std::forward<Args>(args)...);
 }
 template <class W> W* findWindow() {
     return WindowManager::instance().find<W>();
