@@ -34,10 +34,9 @@ void resetProcessState() {
 }
 
 void removeStraySaveTemporaries() {
-    for (const platform::Text& file :
-         {login::LoginRecordFile::path(), login::LoginRecordFile::sortedCopyPath(), app::ColorScheme::filePath(),
-          report::regionTablePath(), report::provinceCopyPath()})
-        platform::removeStrayTemporaries(file);
+    platform::removeStrayTemporaries({login::LoginRecordFile::path(), login::LoginRecordFile::sortedCopyPath(),
+                                      app::ColorScheme::filePath(), report::regionTablePath(),
+                                      report::provinceCopyPath()});
 }
 
 } // namespace velmora::startup

@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace velmora::platform {
@@ -167,21 +169,30 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
     return true;
 }
 
-int removeStrayTemporaries(const Text& path) {
-    const std::filesystem::path target(toFileSystemPath(path));
-    const std::string name = target.filename().string();
-    std::error_code error;
-    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+int removeStrayTemporaries(const std::vector<Text>& paths) {
+    std::map<std::filesystem::path, std::vector<std::string>> namesByFolder;
+    for (const Text& path : paths) {
+        const std::filesystem::path target(toFileSystemPath(path));
+        namesByFolder[target.parent_path().empty() ? "." : target.parent_path()].push_back(target.filename().string());
+    }
     int removed = 0;
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::filesystem::path& candidate = entries->path();
-        struct stat status {};
-        if (!isTemporaryNameOf(candidate.filename().string(), name) || ::lstat(candidate.c_str(), &status) != 0 ||
-            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-            continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(candidate, removeError))
-            ++removed;
+    for (const auto& [folder, names] : namesByFolder) {
+        std::error_code error;
+        std::filesystem::directory_iterator entries(folder, error);
+        for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+            const std::filesystem::path& candidate = entries->path();
+            const std::string candidateName = candidate.filename().string();
+            const bool temporary = std::any_of(names.begin(), names.end(), [&candidateName](const std::string& name) {
+                return isTemporaryNameOf(candidateName, name);
+            });
+            struct stat status {};
+            if (!temporary || ::lstat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+                status.st_uid != ::geteuid())
+                continue;
+            std::error_code removeError;
+            if (std::filesystem::remove(candidate, removeError))
+                ++removed;
+        }
     }
     return removed;
 }

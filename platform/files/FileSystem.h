@@ -3,6 +3,7 @@
 #include "platform/text/Text.h"
 
 #include <optional>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -22,8 +23,8 @@ std::optional<Text> moveFileAside(const Text& path, const Text& tag);
 // Whether writeFileBytes of `path` can make its temporary beside the file now (the folder takes new files). The
 // temporary goes again at once; one a kill left behind goes with the stray temporaries of `path`.
 bool canWriteFile(const Text& path);
-// Removes what interrupted writeFileBytes of `path` left beside it: the process's own regular files named
-// "<name>.velmora-save." and six letters or digits. Returns how many went.
-int removeStrayTemporaries(const Text& path);
+// Removes what interrupted writeFileBytes of the files at `paths` left beside them: the process's own regular files
+// named "<name>.velmora-save." and six letters or digits. Each folder is listed once. Returns how many went.
+int removeStrayTemporaries(const std::vector<Text>& paths);
 
 } // namespace velmora::platform

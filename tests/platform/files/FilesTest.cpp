@@ -188,7 +188,7 @@ TEST_F(FilesTest, OnlyTheTemporariesOfInterruptedSavesOfTheFileAreRemoved) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sys_vlm.xdb.velmora-save.folder"));
     ASSERT_TRUE(QFile::link(folder.path() + "/sys_vlm.xdb.backup", folder.path() + "/sys_vlm.xdb.velmora-save.linked"));
 
-    EXPECT_EQ(removeStrayTemporaries(record), 2);
+    EXPECT_EQ(removeStrayTemporaries({record}), 2);
     for (const char* name : strays)
         EXPECT_FALSE(fileExists(programPath(name))) << name;
     for (const char* name : kept)
@@ -196,7 +196,7 @@ TEST_F(FilesTest, OnlyTheTemporariesOfInterruptedSavesOfTheFileAreRemoved) {
     EXPECT_TRUE(fileExists(programPath("sys_vlm.xdb.velmora-save.folder")));
     EXPECT_TRUE(QFileInfo(folder.path() + "/sys_vlm.xdb.velmora-save.linked").isSymLink());
     EXPECT_EQ(readFileBytes(record), "records");
-    EXPECT_EQ(removeStrayTemporaries(programPath("missing-folder\\sys_vlm.xdb")), 0);
+    EXPECT_EQ(removeStrayTemporaries({programPath("missing-folder\\sys_vlm.xdb")}), 0);
 }
 
 TEST_F(FilesTest, RegistryStandInReadsValuesByPath) {
