@@ -8,8 +8,7 @@
 namespace velmora::platform {
 
 HyperlinkWidget::HyperlinkWidget(QWidget* parent)
-    : QLabel(parent)
-    , m_place(geometry())
+    : FittedLabelWidget(parent)
     , m_designFont(font()) {
     setCursor(Qt::PointingHandCursor);
     m_designFont.setUnderline(true);
@@ -19,19 +18,9 @@ HyperlinkWidget::HyperlinkWidget(QWidget* parent)
     setPalette(palette);
 }
 
-void HyperlinkWidget::setPlace(const QRect& place) {
-    m_place = place;
-    fitCaption();
-}
-
 void HyperlinkWidget::setText(const Text& text) {
     m_caption = text;
     QLabel::setText(toQString(text));
-    fitCaption();
-}
-
-void HyperlinkWidget::showEvent(QShowEvent* event) {
-    QLabel::showEvent(event);
     fitCaption();
 }
 
@@ -49,7 +38,7 @@ void HyperlinkWidget::click() {
 }
 
 void HyperlinkWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint() + pos() - m_place.topLeft();
+    const QPoint at = pointInPlace(*event);
     raiseEvent(Event::PointerPressed, {event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y()});
     QLabel::mousePressEvent(event);
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "platform/ui/ControlWidget.h"
+#include "platform/ui/controls/FittedLabelWidget.h"
 
-#include <QLabel>
+#include <QFont>
 
 namespace velmora::platform {
 
-// A hyperlink label or box: an underlined caption, shown whole in the window's font (CaptionFit), and an address
-// that openInBrowser opens.
-class HyperlinkWidget : public QLabel, public ControlWidget {
+// A hyperlink label or box: an underlined caption and an address that openInBrowser opens.
+class HyperlinkWidget : public FittedLabelWidget {
 public:
     explicit HyperlinkWidget(QWidget* parent);
 
-    QWidget* widget() override { return this; }
-    QRect place() override { return m_place; }
-    void setPlace(const QRect& place) override;
     Text text() const override { return m_caption; }
     void setText(const Text& text) override;
     const Text& address() const { return m_address; }
@@ -24,12 +20,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void fitCaption() override;
 
 private:
-    void fitCaption();
-
-    QRect m_place;
     QFont m_designFont;
     Text m_caption;
     Text m_address;

@@ -10,14 +10,8 @@
 namespace velmora::platform {
 
 LabelWidget::LabelWidget(QWidget* parent)
-    : QLabel(parent)
-    , m_place(geometry()) {
+    : FittedLabelWidget(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void LabelWidget::setPlace(const QRect& place) {
-    m_place = place;
-    fitCaption();
 }
 
 Text LabelWidget::text() const {
@@ -26,11 +20,6 @@ Text LabelWidget::text() const {
 
 void LabelWidget::setText(const Text& text) {
     QLabel::setText(toQString(text));
-    fitCaption();
-}
-
-void LabelWidget::showEvent(QShowEvent* event) {
-    QLabel::showEvent(event);
     fitCaption();
 }
 
@@ -59,7 +48,7 @@ void LabelWidget::click() {
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint() + pos() - m_place.topLeft();
+    const QPoint at = pointInPlace(*event);
     raiseEvent(Event::PointerPressed, {event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y()});
     QLabel::mousePressEvent(event);
 }
