@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/DesignStyle.h"
 #include "platform/ui/WindowManager.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void applyDesignLook() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new DesignStyle);
     // The design's face named outright, one that holds both the Latin and the Chinese characters of the captions:
     // measuring a caption then asks the system for no other fonts to fall back on. Without it, the system's own face
     // and its fallbacks.

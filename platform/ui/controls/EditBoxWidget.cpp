@@ -6,10 +6,8 @@ namespace velmora::platform {
 
 EditBoxWidget::EditBoxWidget(QWidget* parent, bool password)
     : QLineEdit(parent) {
-    if (password) {
-        setEchoMode(QLineEdit::Password);
-        setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*", whatever the style's own
-    }
+    if (password)
+        setEchoMode(QLineEdit::Password); // "*" for each character: DesignStyle
     // Typing changes the text; keep the GBK bytes in step with what the user sees.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
         if (!m_syncing)
