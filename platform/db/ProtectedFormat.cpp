@@ -1,9 +1,7 @@
 #include "platform/db/ProtectedFormat.h"
 
 #include "platform/db/ByteOrder.h"
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/net/CryptoLibrary.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,10 +20,20 @@ constexpr std::size_t kSaltAt = 12;
 constexpr std::size_t kNonceAt = 28;
 constexpr std::size_t kLengthAt = 40;
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+class FreeCipherContext {
+public:
+    explicit FreeCipherContext(const CryptoLibrary& crypto)
+        : m_crypto(&crypto) {}
+    void operator()(EVP_CIPHER_CTX* context) const { m_crypto->freeCipherContext(context); }
 
-CipherContext newContext() {
-    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+private:
+    const CryptoLibrary* m_crypto;
+};
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, FreeCipherContext>;
+
+CipherContext newContext(const CryptoLibrary& crypto) {
+    return CipherContext(crypto.newCipherContext(), FreeCipherContext(crypto));
 }
 
 unsigned char* bytePointer(Bytes& bytes, std::size_t at) {
@@ -63,12 +71,13 @@ std::optional<ProtectedFormat::Key> ProtectedFormat::deriveKey(const Text& passw
     if (known != derived.end())
         return known->second;
 
+    const CryptoLibrary* crypto = cryptoLibrary();
     Key key;
     key.salt = salt;
-    if (password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(kIterations), EVP_sha256(),
-                          static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
+    if (!crypto || password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        crypto->pbkdf2Hmac(password.data(), static_cast<int>(password.size()), salt.data(),
+                           static_cast<int>(salt.size()), static_cast<int>(kIterations), crypto->sha256(),
+                           static_cast<int>(key.bytes.size()), key.bytes.data()) != 1)
         return std::nullopt;
     if (derived.size() >= kKeptKeys)
         derived.clear();
@@ -77,47 +86,51 @@ std::optional<ProtectedFormat::Key> ProtectedFormat::deriveKey(const Text& passw
 }
 
 std::optional<ProtectedFormat::Key> ProtectedFormat::newKey(const Text& password) {
+    const CryptoLibrary* crypto = cryptoLibrary();
     Salt salt;
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+    if (!crypto || crypto->randomBytes(salt.data(), static_cast<int>(salt.size())) != 1)
         return std::nullopt;
     return deriveKey(password, salt);
 }
 
 std::optional<Bytes> ProtectedFormat::open(const Envelope& envelope, const Key& key) {
-    if (envelope.salt != key.salt || envelope.tag.size() != kTagSize ||
+    const CryptoLibrary* crypto = cryptoLibrary();
+    if (!crypto || envelope.salt != key.salt || envelope.tag.size() != kTagSize ||
         envelope.cipherText.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
-    CipherContext context = newContext();
+    CipherContext context = newContext(*crypto);
     Bytes plain(envelope.cipherText.size(), '\0');
     int length = 0;
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
-        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), envelope.nonce.data()) != 1 ||
-        EVP_DecryptUpdate(context.get(), nullptr, &length, bytePointer(envelope.header),
-                          static_cast<int>(envelope.header.size())) != 1)
+    if (!context || crypto->decryptInit(context.get(), crypto->aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
+        crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+        crypto->decryptInit(context.get(), nullptr, nullptr, key.bytes.data(), envelope.nonce.data()) != 1 ||
+        crypto->decryptUpdate(context.get(), nullptr, &length, bytePointer(envelope.header),
+                              static_cast<int>(envelope.header.size())) != 1)
         return std::nullopt;
     if (!envelope.cipherText.empty() &&
-        EVP_DecryptUpdate(context.get(), bytePointer(plain, 0), &length, bytePointer(envelope.cipherText),
-                          static_cast<int>(envelope.cipherText.size())) != 1)
+        crypto->decryptUpdate(context.get(), bytePointer(plain, 0), &length, bytePointer(envelope.cipherText),
+                              static_cast<int>(envelope.cipherText.size())) != 1)
         return std::nullopt;
     // OpenSSL takes the expected tag through a non-const pointer; it only reads it.
     Bytes tag(envelope.tag);
     int finalLength = 0;
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), bytePointer(plain, 0) + plain.size(), &finalLength) != 1)
+    if (crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1 ||
+        crypto->decryptFinal(context.get(), bytePointer(plain, 0) + plain.size(), &finalLength) != 1)
         return std::nullopt;
     return plain;
 }
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key) {
+    const CryptoLibrary* crypto = cryptoLibrary();
     Nonce nonce;
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
+    if (!crypto || crypto->randomBytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
         return std::nullopt;
     return seal(plain, key, nonce);
 }
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key, const Nonce& nonce) {
-    if (plain.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kHeaderSize - kTagSize)
+    const CryptoLibrary* crypto = cryptoLibrary();
+    if (!crypto || plain.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kHeaderSize - kTagSize)
         return std::nullopt;
     Bytes file(kHeaderSize + plain.size() + kTagSize, '\0');
     file.replace(0, kMagic.size(), kMagic);
@@ -127,20 +140,21 @@ std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& ke
     std::copy(nonce.begin(), nonce.end(), file.begin() + kNonceAt);
     byteorder::writeU32(file, kLengthAt, static_cast<std::uint32_t>(plain.size()));
 
-    CipherContext context = newContext();
+    CipherContext context = newContext(*crypto);
     int length = 0;
-    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), nonce.data()) != 1 ||
-        EVP_EncryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), static_cast<int>(kHeaderSize)) != 1)
+    if (!context || crypto->encryptInit(context.get(), crypto->aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
+        crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+        crypto->encryptInit(context.get(), nullptr, nullptr, key.bytes.data(), nonce.data()) != 1 ||
+        crypto->encryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), static_cast<int>(kHeaderSize)) !=
+            1)
         return std::nullopt;
-    if (!plain.empty() && EVP_EncryptUpdate(context.get(), bytePointer(file, kHeaderSize), &length, bytePointer(plain),
-                                            static_cast<int>(plain.size())) != 1)
+    if (!plain.empty() && crypto->encryptUpdate(context.get(), bytePointer(file, kHeaderSize), &length,
+                                                bytePointer(plain), static_cast<int>(plain.size())) != 1)
         return std::nullopt;
     int finalLength = 0;
-    if (EVP_EncryptFinal_ex(context.get(), bytePointer(file, kHeaderSize + plain.size()), &finalLength) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                            bytePointer(file, kHeaderSize + plain.size())) != 1)
+    if (crypto->encryptFinal(context.get(), bytePointer(file, kHeaderSize + plain.size()), &finalLength) != 1 ||
+        crypto->cipherControl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                              bytePointer(file, kHeaderSize + plain.size())) != 1)
         return std::nullopt;
     return file;
 }

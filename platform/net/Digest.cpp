@@ -1,13 +1,14 @@
 #include "platform/net/Digest.h"
 
-#include <openssl/evp.h>
+#include "platform/net/CryptoLibrary.h"
 
 namespace velmora::platform {
 
 Text hexDigest(const Bytes& bytes) {
+    const CryptoLibrary* crypto = cryptoLibrary();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+    if (!crypto || crypto->digest(bytes.data(), bytes.size(), digest, &length, crypto->md5(), nullptr) != 1)
         return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;

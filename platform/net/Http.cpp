@@ -1,9 +1,9 @@
 #include "platform/net/Http.h"
 
+#include "platform/net/LoadedLibrary.h"
 #include "platform/text/PercentEncoding.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,22 +26,17 @@ struct CurlLibrary {
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
 };
 
-template <class Function> bool resolve(void* library, const char* name, Function& into) {
-    into = reinterpret_cast<Function>(dlsym(library, name));
-    return into != nullptr;
-}
-
 std::optional<CurlLibrary> loadCurl() {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return std::nullopt;
     CurlLibrary curl;
     decltype(&curl_global_init) globalInit = nullptr;
-    if (!resolve(library, "curl_global_init", globalInit) || !resolve(library, "curl_easy_init", curl.easyInit) ||
-        !resolve(library, "curl_easy_setopt", curl.easySetopt) ||
-        !resolve(library, "curl_easy_perform", curl.easyPerform) ||
-        !resolve(library, "curl_easy_getinfo", curl.easyGetinfo) ||
-        !resolve(library, "curl_easy_cleanup", curl.easyCleanup) || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    if (!resolveFunction(library, "curl_global_init", globalInit) || !resolveFunction(library, "curl_easy_init", curl.easyInit) ||
+        !resolveFunction(library, "curl_easy_setopt", curl.easySetopt) ||
+        !resolveFunction(library, "curl_easy_perform", curl.easyPerform) ||
+        !resolveFunction(library, "curl_easy_getinfo", curl.easyGetinfo) ||
+        !resolveFunction(library, "curl_easy_cleanup", curl.easyCleanup) || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return std::nullopt;
     return curl;
 }
