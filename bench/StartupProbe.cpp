@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     return velmora::platform::runApplication(argv[0], [] {
         velmora::bench::WindowShownExit exitWhenShown;
         return velmora::startup::programEntry();
-    });
+    }, velmora::startup::startAhead);
 }

@@ -12,7 +12,6 @@ namespace velmora::startup {
 
 int programEntry() {
     resetProcessState();
-    login::LoginRecordFile::deriveKeyAhead();
     platform::atProcessExit(resetProcessState);
     removeStraySaveTemporaries();
     warnWhenProgramFolderIsReadOnly();
@@ -28,6 +27,10 @@ int programEntry() {
     // would meet static state destroyed under it if main returned.
     platform::exitProcess(0);
     return 0;
+}
+
+void startAhead() {
+    login::LoginRecordFile::deriveKeyAhead();
 }
 
 } // namespace velmora::startup

@@ -56,8 +56,12 @@ void DatabaseFile::deriveKeyAhead(const Text& path, const Text& password) {
         const std::optional<Bytes> bytes = readFileBytes(path);
         if (!bytes)
             return;
-        if (const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*bytes))
-            ProtectedFormat::deriveKey(password, envelope->salt);
+        const std::optional<ProtectedFormat::Envelope> envelope = ProtectedFormat::parse(*bytes);
+        if (!envelope)
+            return;
+        // An open here too readies the cipher, whose first set-up would otherwise fall to the open that waits.
+        if (const std::optional<ProtectedFormat::Key> key = ProtectedFormat::deriveKey(password, envelope->salt))
+            ProtectedFormat::open(*envelope, *key);
     });
 }
 

@@ -17,11 +17,13 @@ const QString kDesignFace = QStringLiteral("WenQuanYi Zen Hei");
 
 } // namespace
 
-int runApplication(char* programName, const std::function<int()>& entry) {
+int runApplication(char* programName, const std::function<int()>& entry, const std::function<void()>& startAhead) {
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    if (startAhead)
+        startAhead();
     applyDesignLook();
     return entry();
 }
