@@ -128,13 +128,13 @@ enum class TabFace { FirstActive, FirstInactive, OtherActive, OtherInactive };
 Bytes tabFace(TabFace face) {
     switch (face) {
     case TabFace::FirstActive:
-        return resourceBytes("tab1-active.jpg");
+        return resourceBytes("tab1-active.png");
     case TabFace::FirstInactive:
-        return resourceBytes("tab1-inactive.jpg");
+        return resourceBytes("tab1-inactive.png");
     case TabFace::OtherActive:
-        return resourceBytes("tab-active.jpg");
+        return resourceBytes("tab-active.png");
     case TabFace::OtherInactive:
-        return resourceBytes("tab-inactive.jpg");
+        return resourceBytes("tab-inactive.png");
     }
     return {};
 }
@@ -178,7 +178,7 @@ bool recordTypeMatches(const FieldValue& type) {
 
 LoginWindow::LoginWindow()
     : Window(design()) {
-    control<PictureBox>(kBanner).setPicture(resourceBytes("banner.jpg"));
+    control<PictureBox>(kBanner).setPicture(resourceBytes("banner.png"));
     on("", Event::Created, &LoginWindow::onLoginWindowCreated);
     on("", Event::Moved, &LoginWindow::onLoginWindowMoved);
     on(kNumberTab, Event::PointerPressed, &LoginWindow::onLoginNumberTabClicked);

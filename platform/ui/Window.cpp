@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/ControlWidget.h"
+#include "platform/ui/PictureBytes.h"
 #include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowManager.h"
@@ -10,7 +11,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWindow>
@@ -309,9 +309,7 @@ void Window::setTrayIcon(const Bytes& iconBytes, const Text& tip) {
                 raiseEvent("", Event::TrayActivated, {kind});
             });
     }
-    QPixmap picture;
-    picture.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
-    d->tray->setIcon(QIcon(picture));
+    d->tray->setIcon(QIcon(picturePixmap(iconBytes)));
     d->tray->setToolTip(toQString(tip));
     if (QSystemTrayIcon::isSystemTrayAvailable())
         d->tray->show();

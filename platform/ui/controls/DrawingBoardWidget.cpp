@@ -1,5 +1,7 @@
 #include "platform/ui/controls/DrawingBoardWidget.h"
 
+#include "platform/ui/PictureBytes.h"
+
 #include <QPainter>
 
 namespace velmora::platform {
@@ -18,8 +20,8 @@ DrawingBoardWidget::DrawingBoardWidget(QWidget* parent, QSize size)
     , m_picture(barePicture(size)) {}
 
 void DrawingBoardWidget::setPicture(const Bytes& bytes) {
-    QImage loaded;
-    if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+    QImage loaded = pictureImage(bytes);
+    if (loaded.isNull())
         loaded = barePicture(size());
     m_picture = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     update();

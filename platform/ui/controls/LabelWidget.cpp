@@ -1,6 +1,7 @@
 #include "platform/ui/controls/LabelWidget.h"
 
 #include "platform/ui/CaptionFit.h"
+#include "platform/ui/PictureBytes.h"
 #include "platform/ui/QtText.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ void LabelWidget::fitCaption() {
 }
 
 void LabelWidget::setPicture(const Bytes& bytes) {
-    m_picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    m_picture = picturePixmap(bytes);
     fitCaption();
 }
 

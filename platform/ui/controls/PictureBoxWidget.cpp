@@ -1,7 +1,8 @@
 #include "platform/ui/controls/PictureBoxWidget.h"
 
+#include "platform/ui/PictureBytes.h"
+
 #include <QMouseEvent>
-#include <QPixmap>
 
 namespace velmora::platform {
 
@@ -11,9 +12,7 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
 }
 
 void PictureBoxWidget::setPicture(const Bytes& bytes) {
-    QPixmap picture;
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
-    setPixmap(picture);
+    setPixmap(picturePixmap(bytes));
 }
 
 bool PictureBoxWidget::hasPicture() const {

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/ToolBarWidget.h"
 
 #include "platform/files/Resources.h"
+#include "platform/ui/PictureBytes.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/controls/EdgeDock.h"
 
@@ -28,8 +29,7 @@ void ToolBarWidget::setButtons(std::string_view buttonsUtf8) {
         const QString tip = line.section(QLatin1Char('|'), 0, 0);
         const Bytes iconBytes = resourceBytes(line.section(QLatin1Char('|'), 1, 1).toStdString());
         const QString caption = line.section(QLatin1Char('|'), 2, 2);
-        QPixmap icon;
-        icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()), static_cast<uint>(iconBytes.size()));
+        const QPixmap icon = picturePixmap(iconBytes);
         // Icons show at their own size: the bar takes the largest.
         setIconSize(iconSize().expandedTo(icon.size()));
         if (!caption.isEmpty())
