@@ -11,6 +11,7 @@
 #include "platform/ui/controls/TimerWidget.h"
 #include "tests/support/WindowTest.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +129,20 @@ TEST_F(WindowLayerTest, TextsShowAsTheDesignWritesThem) {
     EXPECT_EQ(untitled->caption(), Text());
     EXPECT_FALSE(qtWidget(*untitled)->windowTitle().isEmpty());
     EXPECT_TRUE(qtWidget(*untitled)->windowTitle().trimmed().isEmpty());
+}
+
+TEST_F(WindowLayerTest, TheSkinnedButtonMarksTheKeyboardFocus) {
+    auto* window = loadWindow<ProbeWindow>();
+    QWidget* frame = qtWidget(*window);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    auto* button = qtWidgetAs<QPushButton>(window->control("按钮1"));
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_NE(button->grab().toImage(), unfocused);
+    button->clearFocus();
+    EXPECT_EQ(button->grab().toImage(), unfocused);
 }
 
 TEST_F(WindowLayerTest, AClickRunsTheHandlerAndTheDoubleAnswersItsMessageBox) {
