@@ -1,7 +1,7 @@
 // The program's start until its login window shows, against a bare Qt window showing, both as processes of their
 // own started in turn (each ends itself once its first window has been painted). On the display the environment
 // gives, or on the offscreen platform when there is none. Prints both medians and their ratio beside the goal, and
-// exits 1 when the ratio is over it.
+// for information the ratio to a bare window that shows one Chinese caption; exits 1 when the ratio is over the goal.
 // Usage: startup_bench [runs]
 #include "bench/Measure.h"
 
@@ -51,22 +51,25 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     const std::vector<std::string> program = {VELMORA_STARTUP_PROBE, folder.string()};
     const std::vector<std::string> bare = {VELMORA_BARE_WINDOW_PROBE};
+    const std::vector<std::string> bareWithLabel = {VELMORA_BARE_WINDOW_PROBE, "label"};
 
     // One of each first: the files the program writes at its first start, and the disk cache.
-    if (timedRun(program) < 0 || timedRun(bare) < 0) {
+    if (timedRun(program) < 0 || timedRun(bare) < 0 || timedRun(bareWithLabel) < 0) {
         std::fprintf(stderr, "startup_bench: a probe did not show its window\n");
         return 2;
     }
-    std::vector<double> programTimes, bareTimes, ratios;
+    std::vector<double> programTimes, bareTimes, labelTimes, ratios;
     for (int run = 0; run < runs; ++run) {
         const double a = timedRun(program);
         const double b = timedRun(bare);
-        if (a < 0 || b < 0) {
+        const double c = timedRun(bareWithLabel);
+        if (a < 0 || b < 0 || c < 0) {
             std::fprintf(stderr, "startup_bench: a probe did not show its window\n");
             return 2;
         }
         programTimes.push_back(a);
         bareTimes.push_back(b);
+        labelTimes.push_back(c);
         ratios.push_back(a / b);
     }
     std::filesystem::remove_all(folder);
@@ -79,5 +82,7 @@ int main(int argc, char** argv) {
     std::printf("a bare Qt window, start until shown   median %7.1f ms\n", median(bareTimes));
     std::printf("ratio %.2f (median of the pairs %.2f), goal <= %.1f%s\n", ratio, median(ratios), kGoal,
                 ratio <= kGoal ? "" : "  MISSED");
+    std::printf("for information: the bare window with one Chinese caption, median %.1f ms; ratio to it %.2f\n",
+                median(labelTimes), median(programTimes) / median(labelTimes));
     return ratio <= kGoal ? 0 : 1;
 }
