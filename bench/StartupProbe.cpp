@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     velmora::platform::setProgramFolder(velmora::platform::Text::fromUtf8(argv[1]));
-    return velmora::platform::runApplication(argv[0], [] {
+    // Started the way main starts the program.
+    const auto programUntilShown = [] {
         velmora::bench::WindowShownExit exitWhenShown;
         return velmora::startup::programEntry();
-    }, velmora::startup::startAhead);
+    };
+    return velmora::platform::runApplication(argv[0], programUntilShown, velmora::startup::startAhead);
 }

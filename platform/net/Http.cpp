@@ -32,7 +32,8 @@ std::optional<CurlLibrary> loadCurl() {
         return std::nullopt;
     CurlLibrary curl;
     decltype(&curl_global_init) globalInit = nullptr;
-    if (!resolveFunction(library, "curl_global_init", globalInit) || !resolveFunction(library, "curl_easy_init", curl.easyInit) ||
+    if (!resolveFunction(library, "curl_global_init", globalInit) ||
+        !resolveFunction(library, "curl_easy_init", curl.easyInit) ||
         !resolveFunction(library, "curl_easy_setopt", curl.easySetopt) ||
         !resolveFunction(library, "curl_easy_perform", curl.easyPerform) ||
         !resolveFunction(library, "curl_easy_getinfo", curl.easyGetinfo) ||

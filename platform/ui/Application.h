@@ -7,8 +7,7 @@ namespace velmora::platform {
 // Creates the application (given only the program's name: the command line is not read), sets the desktop look
 // the windows are designed for, and returns what `entry` returns. `startAhead`, when given, runs as soon as the
 // application exists, before the look is set: what it starts on threads overlaps the reading of the system's fonts.
-int runApplication(char* programName, const std::function<int()>& entry,
-                   const std::function<void()>& startAhead = {});
+int runApplication(char* programName, const std::function<int()>& entry, const std::function<void()>& startAhead = {});
 // Gives the application its look: Qt's own texts in Chinese and the 12-pixel font the window designs are laid out
 // for, in a face with the Chinese characters (the one the run command installs; the system's own without it).
 void applyDesignLook();
