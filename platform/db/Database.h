@@ -59,7 +59,7 @@ bool dbPurge();
 // open in the engine is not overwritten.
 bool dbCopyMatching(const Text& file, const DbCondition& condition);
 // Sorted on `field`; with `ascending` false the largest (for a date: the latest) comes first. Equal values keep
-// their file order.
+// their file order. The copy is for reading soon after: it is written whole, but not waited onto the disk.
 bool dbWriteSorted(const Text& file, const Text& field, bool ascending);
 
 // An empty database of these fields, ready to be written to a file: plain with an empty password, protected

@@ -229,7 +229,8 @@ bool DatabaseEngine::writeSorted(const Text& path, const Text& field, bool ascen
     for (const auto& key : keys)
         if (!copy.appendCopy(table.record(key.second)))
             return false;
-    return open->file->saveAs(path, std::move(copy));
+    // A sorted copy is made to be read at once and made again whenever it is needed: the disk is not waited for.
+    return open->file->saveAs(path, std::move(copy), FileDurability::Scratch);
 }
 
 const DatabaseEngine::Cursor* DatabaseEngine::cursor(const Text& alias) const {

@@ -76,8 +76,8 @@ bool DatabaseFile::save() {
     return write(m_path, m_table);
 }
 
-bool DatabaseFile::saveAs(const Text& path, TableImage table) const {
-    return write(path, table);
+bool DatabaseFile::saveAs(const Text& path, TableImage table, FileDurability durability) const {
+    return write(path, table, durability);
 }
 
 std::string DatabaseFile::identityOf(const Text& path) {
@@ -92,11 +92,11 @@ DatabaseFile::DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, T
     , m_key(std::move(key))
     , m_table(std::move(table)) {}
 
-bool DatabaseFile::write(const Text& path, TableImage& table) const {
+bool DatabaseFile::write(const Text& path, TableImage& table, FileDurability durability) const {
     const double previous = table.savedAt();
     table.setSavedAt(now().oleDate);
     const std::optional<Bytes> bytes = encode(table, m_key);
-    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key.has_value())))
+    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key.has_value()), durability))
         return true;
     table.setSavedAt(previous);
     return false;

@@ -37,7 +37,7 @@ public:
     // Writes the table to the file; false when the file could not be replaced, which then is as it was.
     bool save();
     // Writes `table` to another file of the same variant and password.
-    bool saveAs(const Text& path, TableImage table) const;
+    bool saveAs(const Text& path, TableImage table, FileDurability durability = FileDurability::Durable) const;
 
     // Who may read a database file written by this program.
     static FileAccess accessFor(bool isProtected);
@@ -46,7 +46,7 @@ public:
 
 private:
     DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table);
-    bool write(const Text& path, TableImage& table) const;
+    bool write(const Text& path, TableImage& table, FileDurability durability = FileDurability::Durable) const;
 
     Text m_path;
     std::string m_identity;

@@ -151,21 +151,24 @@ bool canWriteFile(const Text& path) {
     return true;
 }
 
-bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access) {
+bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, FileDurability durability) {
     const std::filesystem::path target(toFileSystemPath(path));
     std::string temporary = temporaryTemplate(path);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    // The bytes are on the disk before the rename puts them in place: the file is the old one or the new one.
-    bool written =
-        ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    // A durable write's bytes are on the disk before the rename puts them in place: after a power loss the file is the
+    // old one or the new one.
+    const bool durable = durability == FileDurability::Durable;
+    bool written = ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) &&
+                   (!durable || ::fsync(descriptor) == 0);
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(target.parent_path());
+    if (durable)
+        syncFolder(target.parent_path());
     return true;
 }
 

@@ -15,8 +15,14 @@ enum class FileAccess {
 bool fileExists(const Text& path);
 bool deleteFile(const Text& path);
 std::optional<Bytes> readFileBytes(const Text& path);
-// Replaces the file atomically and durably: afterwards it holds the old bytes or the new ones, never a mix.
-bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access = FileAccess::Shared);
+enum class FileDurability {
+    Durable, // the write returns once the bytes and the file's new name are on the disk
+    Scratch, // a copy made to be read soon and made again whenever it is needed: nothing waits for the disk
+};
+
+// Replaces the file atomically: afterwards it holds the old bytes or the new ones, never a mix.
+bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access = FileAccess::Shared,
+                    FileDurability durability = FileDurability::Durable);
 // Renames the file to the first free one of "<path>.<tag>", "<path>.<tag>-2", "<path>.<tag>-3" ..., never replacing
 // a file there; the new path, or none when the file could not be moved.
 std::optional<Text> moveFileAside(const Text& path, const Text& tag);

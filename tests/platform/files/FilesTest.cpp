@@ -47,9 +47,17 @@ TEST_F(FilesTest, WritesReplaceFilesWholeAndOwnerOnlyWhenAsked) {
     EXPECT_EQ(readFileBytes(path), std::string("sec\0nd", 6));
     const auto permissions = QFile::permissions(QString::fromStdString(toFileSystemPath(path)));
     EXPECT_EQ(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // A scratch write replaces the file the same way, keeps the access asked for and leaves no temporary.
+    ASSERT_TRUE(writeFileBytes(path, "third", FileAccess::OwnerOnly, FileDurability::Scratch));
+    EXPECT_EQ(readFileBytes(path), std::string("third"));
+    EXPECT_EQ(QFile::permissions(QString::fromStdString(toFileSystemPath(path))) & QFileDevice::ReadGroup,
+              QFileDevice::Permissions());
+    EXPECT_EQ(removeStrayTemporaries({path}), 0);
     EXPECT_TRUE(deleteFile(path));
     EXPECT_FALSE(readFileBytes(path).has_value());
     EXPECT_FALSE(writeFileBytes(programPath("missing-folder\\x.bin"), "x"));
+    EXPECT_FALSE(
+        writeFileBytes(programPath("missing-folder\\x.bin"), "x", FileAccess::Shared, FileDurability::Scratch));
 }
 
 TEST_F(FilesTest, IniValuesReadBackAndKeepTheirNeighbours) {
