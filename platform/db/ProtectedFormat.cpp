@@ -141,12 +141,12 @@ std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& ke
     byteorder::writeU32(file, kLengthAt, static_cast<std::uint32_t>(plain.size()));
 
     CipherContext context = newContext(*crypto);
+    const int headerLength = static_cast<int>(kHeaderSize);
     int length = 0;
     if (!context || crypto->encryptInit(context.get(), crypto->aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
         crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
         crypto->encryptInit(context.get(), nullptr, nullptr, key.bytes.data(), nonce.data()) != 1 ||
-        crypto->encryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), static_cast<int>(kHeaderSize)) !=
-            1)
+        crypto->encryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), headerLength) != 1)
         return std::nullopt;
     if (!plain.empty() && crypto->encryptUpdate(context.get(), bytePointer(file, kHeaderSize), &length,
                                                 bytePointer(plain), static_cast<int>(plain.size())) != 1)
