@@ -55,10 +55,6 @@ void RollMenuWidget::setDesignItems(std::string_view itemsUtf8) {
     }
 }
 
-void RollMenuWidget::setBackColor(Color color) {
-    ControlWidget::setBackColor(color);
-}
-
 void RollMenuWidget::setFillColor(Color color) {
     m_fill = color;
     update();
@@ -316,22 +312,26 @@ RollMenuWidget::Spot RollMenuWidget::spotAt(const QPoint& point) {
     return {index, -1};
 }
 
-QStyleOptionToolButton RollMenuWidget::itemOption(const Item& item, int index, const QRect& rect) const {
+QStyleOptionToolButton RollMenuWidget::buttonOption(const QRect& rect, const QString& caption) const {
     QStyleOptionToolButton option;
     option.initFrom(this);
     option.rect = rect;
     option.subControls = QStyle::SC_ToolButton;
     option.features = QStyleOptionToolButton::None;
-    option.text =
-        withLiteralAmpersands(fontMetrics().elidedText(toQString(item.caption), Qt::ElideRight, rect.width() - 6));
+    option.toolButtonStyle = Qt::ToolButtonTextOnly;
+    option.text = withLiteralAmpersands(caption);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    return option;
+}
+
+QStyleOptionToolButton RollMenuWidget::itemOption(const Item& item, int index, const QRect& rect) const {
+    QStyleOptionToolButton option =
+        buttonOption(rect, fontMetrics().elidedText(toQString(item.caption), Qt::ElideRight, rect.width() - 6));
     if (item.picture) {
         option.icon = m_icon;
         option.iconSize = kIconSize;
         option.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
-    } else {
-        option.toolButtonStyle = Qt::ToolButtonTextOnly;
     }
-    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     option.state |= QStyle::State_AutoRaise;
     if (!item.enabled)
         option.state &= ~QStyle::State_Enabled;
@@ -356,13 +356,7 @@ void RollMenuWidget::paintEvent(QPaintEvent*) {
         const QRect& rect = current.headers[at(group)];
         if (rect.isEmpty())
             continue;
-        QStyleOptionToolButton option;
-        option.initFrom(this);
-        option.rect = rect;
-        option.subControls = QStyle::SC_ToolButton;
-        option.toolButtonStyle = Qt::ToolButtonTextOnly;
-        option.text = withLiteralAmpersands(toQString(m_groups[at(group)].name));
-        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        QStyleOptionToolButton option = buttonOption(rect, toQString(m_groups[at(group)].name));
         if (m_hover.group == group)
             option.state |= QStyle::State_MouseOver;
         option.state |=

@@ -27,8 +27,7 @@ public:
     QWidget* widget() override { return this; }
     void setDesignItems(std::string_view itemsUtf8);
 
-    // Back colour: the headers and the frame; fill colour: the area behind the items.
-    void setBackColor(Color color) override;
+    // The back colour shows in the headers and the frame; the fill colour behind the items.
     Color fillColor() const { return m_fill; }
     void setFillColor(Color color);
 
@@ -114,6 +113,8 @@ private:
     Spot spotAt(const QPoint& point);
     void setHover(const Spot& spot);
     void setCurrent(int item);
+    // A bar or an item drawn as a flat tool button of the style, neither hovered nor focused yet.
+    QStyleOptionToolButton buttonOption(const QRect& rect, const QString& caption) const;
     QStyleOptionToolButton itemOption(const Item& item, int index, const QRect& rect) const;
 
     std::vector<Group> m_groups;
