@@ -8,13 +8,19 @@
 
 namespace velmora::testing {
 
-// A picture's PNG file bytes.
-inline platform::Bytes pngBytes(const QImage& picture) {
+// A picture's file bytes in `format` (one Qt writes); empty when it cannot be written so.
+inline platform::Bytes pictureFileBytes(const QImage& picture, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    if (!picture.save(&buffer, format))
+        return {};
     return bytes.toStdString();
+}
+
+// A picture's PNG file bytes.
+inline platform::Bytes pngBytes(const QImage& picture) {
+    return pictureFileBytes(picture, "PNG");
 }
 
 } // namespace velmora::testing

@@ -1,8 +1,8 @@
 #include "platform/ui/PictureBytes.h"
 
 #include "platform/files/Resources.h"
+#include "tests/support/PngBytes.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,21 +21,13 @@ QImage sample() {
     return picture;
 }
 
-Bytes fileBytes(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(picture.save(&buffer, format)) << format;
-    return bytes.toStdString();
-}
-
 TEST(PictureBytes, EveryFormatTheArtworkAndTheServiceUseDecodesAsQtWouldRecogniseIt) {
     std::vector<std::pair<std::string, Bytes>> files = {{"about.gif", resourceBytes("about.gif")},
                                                         {"tray.ico", resourceBytes("tray.ico")},
                                                         {"busy.bmp", resourceBytes("busy.bmp")},
                                                         {"banner.png", resourceBytes("banner.png")}};
     for (const char* format : {"PNG", "JPEG", "BMP", "ICO", "PPM"})
-        files.emplace_back(format, fileBytes(sample(), format));
+        files.emplace_back(format, testing::pictureFileBytes(sample(), format));
     for (const auto& [name, bytes] : files) {
         const QImage recognised = QImage::fromData(QByteArray::fromStdString(bytes));
         ASSERT_FALSE(recognised.isNull()) << name;
