@@ -445,15 +445,14 @@ TEST_F(LoginSequenceTest, TheWelcomeNoticeHasItsFontsLinkLayoutAndColours) {
     pressLogin();
     ASSERT_EQ(desktop.notices.size(), 1u);
     const NoticeRequest& notice = desktop.notices[0];
-    EXPECT_EQ(notice.title, gbk("欢迎张三登陆Velmora"));
-    EXPECT_EQ(notice.titleFont, gbk("宋体"));
+    EXPECT_EQ(notice.title.toUtf8(), "欢迎张三登陆Velmora");
+    EXPECT_EQ(notice.titleFont.toUtf8(), "宋体");
     EXPECT_EQ(notice.titleFontSize, 9);
-    EXPECT_EQ(notice.body, gbk("Velmora号码：10001\r\n用户名称：张三\r\n用户类型：普通会员"));
-    EXPECT_EQ(notice.bodyFont, gbk("宋体"));
+    EXPECT_EQ(notice.body.toUtf8(), "Velmora号码：10001\r\n用户名称：张三\r\n用户类型：普通会员");
+    EXPECT_EQ(notice.bodyFont.toUtf8(), "宋体");
     EXPECT_EQ(notice.bodyFontSize, 10);
-    EXPECT_EQ(notice.linkAddress, app::serviceSiteAddress());
-    EXPECT_EQ(std::vector<int>(std::begin(notice.layout), std::end(notice.layout)),
-              (std::vector<int>{10, 10, 16, 2}));
+    EXPECT_EQ(notice.linkAddress.toUtf8(), app::serviceSiteAddress().toUtf8());
+    EXPECT_EQ(std::vector<int>(std::begin(notice.layout), std::end(notice.layout)), (std::vector<int>{10, 10, 16, 2}));
     EXPECT_EQ(notice.firstColor, 0x00FFCC99u);
     EXPECT_EQ(notice.secondColor, 0x00FFFFFFu);
 }
