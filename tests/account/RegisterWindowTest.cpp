@@ -301,5 +301,74 @@ TEST_F(RegisterWindowTest, TheReplyShowsWithLineBreaksForHashesAndWithoutCommas)
     }
 }
 
+// A form that passes every check of its own, with this code typed.
+void fillPassingForm(RegisterWindow& window, const Text& code) {
+    window.control(kNameBox).setText("name");
+    window.control(kEmailBox).setText("a@b.c");
+    window.control(kKeyBox).setText("key");
+    window.control(kPasswordBox).setText("pw");
+    window.control(kConfirmBox).setText("pw");
+    window.control(kCodeBox).setText(code);
+}
+
+TEST_F(RegisterWindowTest, OnlyACheckReplyOfExactlyOkLetsTheRegistrationGo) {
+    const struct {
+        std::string reply;
+        bool accepted;
+    } cases[] = {{"ok", true}, {"ok\r\n", false}, {"OK", false}, {"ok!", false}, {" ok", false}};
+    RegisterWindow* window = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        service->clearRequests();
+        desktop.clearRecords();
+        // The code page answers the check, and the fetch of a new code, with this text.
+        service->setPageReply(kCodePage, c.reply);
+        fillPassingForm(*window, "1234");
+        window->control(kSubmitButton).click();
+        EXPECT_EQ(service.requestsFor(kRegisterPage).size(), c.accepted ? 1u : 0u);
+        EXPECT_EQ(codeRequests("1").size(), c.accepted ? 0u : 1u);
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        if (!c.accepted) {
+            EXPECT_EQ(desktop.messageBoxes[0].text, gbk("验证码错误，请重新注册！"));
+        }
+    }
+}
+
+TEST_F(RegisterWindowTest, TheCodeGoesToTheSiteAndTheRegistrationToTheMemberService) {
+    StandInService memberService;
+    app::memberState().serverBase = memberService.serviceAddress();
+    RegisterWindow* window = open();
+    fillPassingForm(*window, Text(service->verificationCode()));
+    window->control(kSubmitButton).click();
+
+    EXPECT_EQ(codeRequests("1").size(), 1u);
+    EXPECT_EQ(codeRequests("2").size(), 1u);
+    EXPECT_TRUE(service.requestsFor(kRegisterPage).empty());
+    const std::vector<LoggedRequest> atMemberService = memberService->requests();
+    ASSERT_EQ(atMemberService.size(), 1u);
+    EXPECT_EQ(atMemberService[0].page, kRegisterPage);
+}
+
+TEST_F(RegisterWindowTest, TheCheckAndTheRegistrationCarryTheirValuesPercentEncodedOnTheWire) {
+    service->setPageReply(kCodePage, "ok");
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText(gbk("新+用户 %&"));
+    window->control(kEmailBox).setText(gbk("a+b=c@例.cn#"));
+    window->control(kKeyBox).setText("key");
+    window->control(kPasswordBox).setText("pw");
+    window->control(kConfirmBox).setText("pw");
+    window->control(kCodeBox).setText(gbk("张+1 %"));
+    window->control(kSubmitButton).click();
+
+    const std::string pw = service::hashPassword16("pw").bytes();
+    const std::string key = service::hashPassword16("key").bytes();
+    const std::vector<LoggedRequest> requests = service->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].rawQuery(), "a=1");
+    EXPECT_EQ(requests[1].rawQuery(), "a=2&b=%D5%C5%2B1%20%25");
+    EXPECT_EQ(requests[2].rawQuery(), "username=%D0%C2%2B%D3%C3%BB%A7%20%25%26&password=" + pw + "&password1=" + pw +
+                                          "&passwd=" + key + "&email=a%2Bb%3Dc%40%C0%FD.cn%23&submit=ok");
+}
+
 } // namespace
 } // namespace velmora::account

@@ -1,4 +1,5 @@
 #include "app/MemberState.h"
+#include "app/SiteAddresses.h"
 #include "login/LoginRecordFile.h"
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListView.h"
 #include "platform/ui/controls/Timer.h"
 #include "service/PasswordDigest.h"
 #include "tests/login/LoginRecordFixture.h"
@@ -413,6 +415,76 @@ TEST_F(LoginSequenceTest, TheKeyboardsEnterDuringALoginStartsNoSecondOne) {
     EXPECT_EQ(service.requestsFor("/vpx/User.asp").size(), 1u);
     EXPECT_TRUE(windowExists<mainwindow::MainWindow>());
     EXPECT_EQ(app::memberState().loggedIn, 1);
+}
+
+TEST_F(LoginSequenceTest, TheLogoutNamesTheSiteRowChosenAtTheLoginCountingFromOne) {
+    const struct {
+        int row; // -1: none chosen
+        const char* web;
+    } cases[] = {{-1, "0"}, {0, "1"}, {7, "8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        reopenLoginWindow();
+        service->clearRequests();
+        if (c.row >= 0)
+            loginWindow->control<ListView>(kSiteList).setSelection(c.row);
+        typeLogin(1, "10001", "zs123456");
+        pressLogin();
+        auto* mainWindow = findWindow<mainwindow::MainWindow>();
+        ASSERT_NE(mainWindow, nullptr);
+        mainWindow->requestClose();
+        const auto sent = service.requestsFor("/vpx/User.asp");
+        ASSERT_EQ(sent.size(), 2u); // the login, then the logout
+        EXPECT_FALSE(sent[0].has("web"));
+        EXPECT_EQ(sent[1].value("web"), c.web);
+    }
+}
+
+TEST_F(LoginSequenceTest, TheWelcomeNoticeHasItsFontsLinkLayoutAndColours) {
+    typeLogin(1, "10001", "zs123456");
+    pressLogin();
+    ASSERT_EQ(desktop.notices.size(), 1u);
+    const NoticeRequest& notice = desktop.notices[0];
+    EXPECT_EQ(notice.title.toUtf8(), "欢迎张三登陆Velmora");
+    EXPECT_EQ(notice.titleFont.toUtf8(), "宋体");
+    EXPECT_EQ(notice.titleFontSize, 9);
+    EXPECT_EQ(notice.body.toUtf8(), "Velmora号码：10001\r\n用户名称：张三\r\n用户类型：普通会员");
+    EXPECT_EQ(notice.bodyFont.toUtf8(), "宋体");
+    EXPECT_EQ(notice.bodyFontSize, 10);
+    EXPECT_EQ(notice.linkAddress.toUtf8(), app::serviceSiteAddress().toUtf8());
+    EXPECT_EQ(std::vector<int>(std::begin(notice.layout), std::end(notice.layout)), (std::vector<int>{10, 10, 16, 2}));
+    EXPECT_EQ(notice.firstColor, 0x00FFCC99u);
+    EXPECT_EQ(notice.secondColor, 0x00FFFFFFu);
+}
+
+TEST_F(LoginSequenceTest, EveryRequestFromTheLoginToTheLogoutCarriesItsValuesPercentEncodedOnTheWire) {
+    service->setPageReply("/vpx/User.asp", gbk("登陆成功").bytes());
+    service->setPageReply("/vpx/user_info_ec.asp", gbk("#10001#普通会员#张+三 %").bytes());
+    typeLogin(1, gbk("a+b %&=#张"), "pw");
+    pressLogin();
+    ASSERT_EQ(app::memberState().loggedIn, 1);
+    service->setPageReply("/vpx/User.asp", gbk("退出成功").bytes());
+    auto* mainWindow = findWindow<mainwindow::MainWindow>();
+    ASSERT_NE(mainWindow, nullptr);
+    mainWindow->requestClose();
+
+    const std::string typed = "a%2Bb%20%25%26%3D%23%D5%C5";
+    const std::string named = "%D5%C5%2B%C8%FD%20%25";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"/vpx/online_num.asp", ""},
+        {"/vpx/list_num.asp", ""},
+        {"/vpx/User.asp",
+         "type=vlid&UserName=" + typed + "&Password=" + service::hashPassword16("pw").bytes() + "&Submit=OK"},
+        {"/vpx/user_info_ec.asp", "typelog=vlid&UserName=" + typed},
+        {"/vpx/user_info_ec.asp", "typelog=name&UserName=" + named},
+        {"/vpx/list_soft.asp", ""},
+        {"/vpx/user_soft.asp", "soft_user=" + named},
+        {"/vpx/User.asp", "UserName=" + named + "&Password=1&web=0&state=%CD%CB%B3%F6&Submit=OK"},
+    };
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const auto& request : service->requests())
+        sent.emplace_back(request.page, request.rawQuery());
+    EXPECT_EQ(sent, expected);
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 namespace velmora::mainwindow {
@@ -287,6 +290,62 @@ TEST_F(MainWindowCommandsTest, TheTrayIconPopsUpTheTrayMenuForItsOtherActions) {
     window->raiseEvent("", Event::TrayActivated, {4}); // no action of the icon's
     EXPECT_FALSE(trayMenu->isVisible());
     EXPECT_EQ(window->displayState(), DisplayState::Minimized);
+}
+
+TEST_F(MainWindowCommandsTest, EachMenuOpensByItsAccessKeyAndAltPThenOrderProductsOpensTheOrderWindow) {
+    QWidget* frame = qtWidget(*window);
+    const auto* bar = frame->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> captions;
+    for (const QAction* menu : bar->actions())
+        captions.push_back(menu->text().toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"&S.系统", "&P.产品服务", "&H.帮助"}));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto openByKey = [frame](Qt::Key key) {
+        QTest::keyClick(frame, key, Qt::AltModifier);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const struct {
+        Qt::Key key;
+        const char* caption;
+    } keys[] = {{Qt::Key_S, "&S.系统"}, {Qt::Key_P, "&P.产品服务"}, {Qt::Key_H, "&H.帮助"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.caption);
+        QMenu* menu = openByKey(k.key);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title().toStdString(), k.caption);
+        menu->close();
+        QTest::keyClick(frame, Qt::Key_Escape); // the bar lets the keyboard go
+    }
+
+    QMenu* products = openByKey(Qt::Key_P);
+    ASSERT_NE(products, nullptr);
+    const QList<QAction*> items = products->actions();
+    const auto order = std::find_if(items.begin(), items.end(),
+                                    [](const QAction* item) { return item->text() == QStringLiteral("订购产品"); });
+    ASSERT_NE(order, items.end());
+    QTest::mouseClick(products, Qt::LeftButton, {}, products->actionGeometry(*order).center());
+    settle();
+    EXPECT_NE(findWindow<ordering::OrderWindow>(), nullptr);
+}
+
+TEST_F(MainWindowCommandsTest, SuggestionsOpenTheReportFormForProjectFive) {
+    int formsOpen = 0;
+    // The form closes once its project load has reached the service.
+    stand.holdNextReply("/vpx/list_item_info_j.asp", [&formsOpen] {
+        if (auto* form = findWindow<report::TestInfoWindow>()) {
+            ++formsOpen;
+            destroyWindow(form);
+        }
+    });
+    clickMenu(kSuggestions);
+    settle();
+    EXPECT_EQ(formsOpen, 1);
+    const auto loads = requestsFor("/vpx/list_item_info_j.asp");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].rawQuery(), "item_id=5");
 }
 
 } // namespace

@@ -359,5 +359,18 @@ TEST_F(MainWindowTest, AResizeWithoutTheCategoryTabLaysNothingOutAndGoesOn) {
     EXPECT_EQ(window->height(), 500);
 }
 
+TEST_F(MainWindowTest, ALogoutThatAnswersAfterTwoSecondsEndsWithoutTheQuestion) {
+    setHttpTimeouts({}); // the program's own
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    markLoggedIn("张三");
+    stand->setSlowDelay(2s);
+    stand->setFailure(devservice::FailureMode::Slow, "/vpx/User.asp");
+    window->requestClose();
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_EQ(desktop.exits, std::vector<int>{0});
+    EXPECT_EQ(requestsFor("/vpx/User.asp").size(), 1u);
+}
+
 } // namespace
 } // namespace velmora::mainwindow

@@ -244,5 +244,20 @@ TEST_F(SoftwareLaunchTest, ARefreshDuringTheLookupLeavesItOnTheListItBegan) {
     EXPECT_EQ(desktop.browserOpens, std::vector<Text>{stand.serviceAddress() + "/shop_view.asp?id=30"});
 }
 
+TEST_F(SoftwareLaunchTest, NoToTheOrderQuestionStillPutsTheWindowOnTopThoughItWasNotBefore) {
+    loadCatalogue({R::product(1, "601", "学习", "未购", program("5", "soft\\p601.exe"))});
+    ProbeDialogs probe(desktop);
+    std::vector<bool> onTopWhileAsked;
+    probe.whileShown = [&] { onTopWhileAsked.push_back(window->alwaysOnTop()); };
+    window->setAlwaysOnTop(false);
+    desktop.answerMessageBoxes({MessageAnswer::No});
+    click(kRollMenu1, 0);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("您还没有订购本产品，是否现在定购！"));
+    EXPECT_EQ(onTopWhileAsked, std::vector<bool>{false});
+    EXPECT_TRUE(window->alwaysOnTop());
+    EXPECT_TRUE(desktop.browserOpens.empty());
+}
+
 } // namespace
 } // namespace velmora::mainwindow

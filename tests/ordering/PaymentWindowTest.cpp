@@ -266,5 +266,25 @@ TEST_F(PaymentWindowTest, TheOrderWindowsProductIsCopiedOnceAndPaidForAfterTheOr
     EXPECT_EQ(shownTexts()[0], "订购成功！《打字练习》已加入您的软件，扣除 1.5 个虚拟币");
 }
 
+TEST_F(PaymentWindowTest, TheOrderAndTheForumRatingCarryTheirValuesPercentEncodedOnTheWire) {
+    app::memberState().userName = gbk("张+三 %");
+    ASSERT_NE(open("1002", "2"), nullptr);
+    pay();
+    ASSERT_TRUE(waitForMessageBoxes(1));
+    choose(kForumPoints);
+    fillForum("李&四=", "p+q %#");
+    pay();
+    ASSERT_TRUE(waitForMessageBoxes(2));
+    ASSERT_TRUE(waitForDetachedRequests());
+
+    const auto orders = requestsFor(kOrderPage);
+    ASSERT_EQ(orders.size(), 1u); // the forum knows no such user: no second order
+    EXPECT_EQ(orders[0].rawQuery(), "soft_user=%D5%C5%2B%C8%FD%20%25&soft_serial=1002&payment=net");
+    const auto ratings = requestsFor(kForumPage);
+    ASSERT_EQ(ratings.size(), 1u);
+    EXPECT_EQ(ratings[0].rawQuery(), "id=55790&uuid=3479&userid=3479&uid=3479&fz=20&state=20&r1=20&ufz=20"
+                                     "&UserName=%C0%EE%26%CB%C4%3D&Password=p%2Bq%20%25%23&submit=ok");
+}
+
 } // namespace
 } // namespace velmora::ordering

@@ -501,5 +501,33 @@ TEST_F(TestInfoWindowTest, TabRunsInTheDesignOrderOnEveryPage) {
     }
 }
 
+TEST_F(TestInfoWindowTest, TheProjectLoadAndTheSubmissionCarryTheirValuesPercentEncodedOnTheWire) {
+    stand->setPageReply(kInfoPage, projectReply("张+三", "项 目&1", "1.0"));
+    TestInfoFormState& state = testInfoFormState();
+    state.testItemId = gbk("5 号&");
+    state.testInfoMode = "add";
+    state.testInfoBaseUrl = app::serviceSiteAddress();
+    TestInfoWindow* window = loadWindow<TestInfoWindow>();
+    ASSERT_NE(window, nullptr);
+    choose(*window, kReportType, "错误");
+    choose(*window, kProvince, "北京");
+    choose(*window, kCity, "北京");
+    window->control(kProblemPlace).setText(gbk("a+b %#"));
+    window->control(kSummary).setText(gbk("一\r\n二"));
+    window->control(kSaveButton).click();
+    ASSERT_TRUE(waitForMessageBoxes(1));
+
+    const auto loads = stand.requestsFor(kInfoPage);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].rawQuery(), "item_id=5%20%BA%C5%26");
+    const auto submissions = stand.requestsFor(kSubmitPage);
+    ASSERT_EQ(submissions.size(), 1u);
+    EXPECT_EQ(submissions[0].rawQuery(),
+              "username=%D5%C5%2B%C8%FD&itemname=%CF%EE%20%C4%BF%261&itemver=1.0&itemtype=%B4%ED%CE%F3"
+              "&item_wz=a%2Bb%20%25%23&item_jian=%D2%BB%3Cbr%3E%B6%FE&username1=&nativel_sheng=%B1%B1%BE%A9"
+              "&nativel_shi=%B1%B1%BE%A9&identid=&address=&zip=&address1=&zip1=&email=&movetel=&tel=&item_all="
+              "&op_type=add&itemstate=%CE%B4%B4%A6%C0%ED&item_id=5%20%BA%C5%26");
+}
+
 } // namespace
 } // namespace velmora::report

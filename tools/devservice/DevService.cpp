@@ -180,6 +180,11 @@ std::string catalogueBody(const std::vector<ServiceData::Product>& products) {
 
 } // namespace
 
+std::string LoggedRequest::rawQuery() const {
+    const std::size_t mark = target.find('?');
+    return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
 std::vector<std::string> LoggedRequest::keys() const {
     std::vector<std::string> names;
     for (const QueryValue& value : query)

@@ -42,6 +42,8 @@ struct LoggedRequest {
     std::vector<QueryValue> query; // in the order sent
     std::string target;            // path and query as they arrived on the wire
 
+    // The query as it arrived on the wire, before any decoding ("%D5%C5" stays six characters); "" without one.
+    std::string rawQuery() const;
     std::vector<std::string> keys() const;
     // The first value sent under `key` (keys compare without case, as the service's pages read them); "" if none.
     std::string value(const std::string& key) const;

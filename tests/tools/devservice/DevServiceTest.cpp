@@ -257,6 +257,17 @@ TEST_F(DevServiceTest, LogsEveryRequestWithItsDecodedValuesInOrder) {
     EXPECT_TRUE(stub->requests().empty());
 }
 
+// What tests compare when an encoded value must be told from a raw one.
+TEST_F(DevServiceTest, KeepsTheQueryAsItCameOverTheWire) {
+    platform::httpGet(stub.serviceAddress() + "/vpx/user_soft.asp?soft_user=%D5%C5+%c8%FD&b=%2B");
+    platform::httpGet(stub.serviceAddress() + "/vpx/list_soft.asp");
+    const auto requests = stub->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].rawQuery(), "soft_user=%D5%C5+%c8%FD&b=%2B");
+    EXPECT_EQ(requests[0].value("b"), "+");
+    EXPECT_EQ(requests[1].rawQuery(), "");
+}
+
 TEST_F(DevServiceTest, SwitchesBreakOnePageOrEvery) {
     stub->setFailure(FailureMode::EmptyBody, "/vpx/online_num.asp");
     EXPECT_EQ(get("/vpx/online_num.asp"), Text());
