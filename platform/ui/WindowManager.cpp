@@ -33,6 +33,10 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
     // Before the created handler, which may show the window itself: a shown window's modality no longer changes.
     if (modal)
         widget->setWindowModality(Qt::ApplicationModal);
+    // Built, the window is told its size as after every change of it: what follows the size is laid out before the
+    // created handler runs.
+    if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Resized); }) || !exists(raw))
+        return false;
     if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
         return false;
     if (modal) {
