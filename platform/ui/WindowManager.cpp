@@ -41,6 +41,7 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
         return false;
     if (modal) {
         widget->show();
+        raw->focusFirstControl();
         QEventLoop loop;
         m_modalLoops.emplace_back(raw, [&loop] { loop.quit(); });
         loop.exec();
@@ -48,6 +49,7 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
         return exists(raw);
     }
     widget->show();
+    raw->focusFirstControl();
     return true;
 }
 
