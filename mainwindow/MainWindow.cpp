@@ -331,16 +331,19 @@ void MainWindow::onMainWindowMouseMoved() {
 }
 
 void MainWindow::onMainWindowResized() {
-    Control tab = control(kCategoryTab);
+    AdvancedTab tab = control<AdvancedTab>(kCategoryTab);
     // Only while the window is built or taken down can the tab be missing: nothing to lay out then.
     if (!tab.exists())
         return;
     tab.setWidth(width());
     tab.setHeight(height() - tab.top() - control(kStatusBar).height() - kTabHeightGap - control(kToolBar).height());
+    // A menu as tall as the whole tab would run past the page below the page names: its last items and the scroll
+    // bar's lower arrow could never be seen.
+    const int pageHeight = tab.pageArea().height;
     for (const char* name : {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6}) {
         Control menu = control(name);
         menu.setWidth(tab.width() - menu.left() - kMenuRightMargin);
-        menu.setHeight(tab.height());
+        menu.setHeight(pageHeight - menu.top());
     }
 }
 

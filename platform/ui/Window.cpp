@@ -122,6 +122,28 @@ void Window::applyOuterSize(int width, int height) {
     d->client->setGeometry(0, menu, clientWidth, std::max(0, clientHeight - menu));
 }
 
+void Window::focusFirstControl() {
+    QWidget* top = WindowAccess::liveWidget(*this);
+    if (!top)
+        return;
+    for (QWidget* next = top->nextInFocusChain(); next && next != top; next = next->nextInFocusChain()) {
+        if (next->window() != top)
+            continue;
+        // A control that hands the keyboard to a part of it takes it only when that part shows: a tab control
+        // without page names would take it into its hidden strip.
+        QWidget* taker = next;
+        while (taker->focusProxy())
+            taker = taker->focusProxy();
+        if ((taker->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !next->isVisibleTo(top) ||
+            !taker->isVisibleTo(top) || !taker->isEnabled())
+            continue;
+        // As if it had come by the Tab key: the styles that mark the keyboard's control only after a key mark it.
+        top->setAttribute(Qt::WA_KeyboardFocusChange);
+        taker->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
 Control Window::control(std::string_view name) const {
     for (const Control& c : m_controls)
         if (c.exists() && c.name() == name)

@@ -98,6 +98,8 @@ private:
     void buildMenus(const WindowDesign& design);
     int menuBarHeight() const;
     void applyOuterSize(int width, int height);
+    // The first control in the tab order that can take the keyboard takes it, and shows it.
+    void focusFirstControl();
     // Moves the outer frame's corner there; a window standing beyond a screen edge keeps it reserved.
     void moveTo(int left, int top);
 

@@ -33,10 +33,15 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
     // Before the created handler, which may show the window itself: a shown window's modality no longer changes.
     if (modal)
         widget->setWindowModality(Qt::ApplicationModal);
+    // Built, the window is told its size as after every change of it: what follows the size is laid out before the
+    // created handler runs.
+    if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Resized); }) || !exists(raw))
+        return false;
     if (!runHandler(raw, [raw] { raw->raiseEvent("", Event::Created); }) || !exists(raw))
         return false;
     if (modal) {
         widget->show();
+        raw->focusFirstControl();
         QEventLoop loop;
         m_modalLoops.emplace_back(raw, [&loop] { loop.quit(); });
         loop.exec();
@@ -44,6 +49,7 @@ bool WindowManager::adopt(std::unique_ptr<Window> window, Window* owner, bool mo
         return exists(raw);
     }
     widget->show();
+    raw->focusFirstControl();
     return true;
 }
 

@@ -15,9 +15,9 @@ class WindowManager {
 public:
     static WindowManager& instance();
 
-    // Creates the window (from `args`, when its class takes any), binds it to its owner, runs its created handler to
-    // the end and shows it. A modal load returns when the window is gone. Returns nullptr when the window did not
-    // survive its creation.
+    // Creates the window (from `args`, when its class takes any), binds it to its owner, tells it its size, runs its
+    // created handler to the end, shows it and gives the keyboard to its first control. A modal load returns when the
+    // window is gone. Returns nullptr when the window did not survive its creation.
     template <class W, class... Args> W* load(Window* owner = nullptr, bool modal = false, Args&&... args) {
         auto window = std::make_unique<W>(std::forward<Args>(args)...);
         W* raw = window.get();

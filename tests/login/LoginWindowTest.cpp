@@ -11,8 +11,11 @@
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/login/LoginWindowSteps.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -202,6 +205,18 @@ TEST_F(LoginWindowTest, EveryCaptionShowsWholeAtTheWindowsFontSize) {
             }
         }
     }
+}
+
+TEST_F(LoginWindowTest, TheWindowOpensWithTheCaretInTheNameBoxAndTypingGoesThere) {
+    LoginWindow* window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtWidget(*window)));
+    auto* nameBox = qtWidgetAs<QComboBox>(window->control(kNameBox));
+    ASSERT_NE(nameBox, nullptr);
+    ASSERT_NE(nameBox->lineEdit(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), nameBox);
+    EXPECT_TRUE(nameBox->lineEdit()->hasFocus()); // where the caret blinks
+    QTest::keyClicks(QApplication::focusWidget(), "10001");
+    EXPECT_EQ(window->control(kNameBox).text(), Text("10001"));
 }
 
 TEST_F(LoginWindowTest, CancelEndsTheProgramsOnlyWindow) {

@@ -9,7 +9,11 @@
 #include "tests/support/CaseName.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -50,6 +54,18 @@ TEST_F(AboutWindowTest, TheHelpMenuOpensTheBoxWithTheProductsTexts) {
     const auto* picture = qtWidgetAs<PictureBoxWidget>(box->control(kPicture));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->hasPicture());
+}
+
+TEST_F(AboutWindowTest, TheBoxOpensWithTheKeyboardOnItsFirstButtonWhichShowsIt) {
+    AboutWindow* box = openFromTheMenu();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtWidget(*box)));
+    auto* ok = qtWidgetAs<QPushButton>(box->control(kOkButton));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    const QImage focused = ok->grab().toImage();
+    ok->clearFocus();
+    EXPECT_NE(ok->grab().toImage(), focused) << "the button with the keyboard looks like any other";
 }
 
 TEST_F(AboutWindowTest, EachChoiceOpensOneMoreBoxAndOkClosesOne) {

@@ -14,8 +14,13 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/RollMenuLook.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -321,6 +326,25 @@ TEST_F(MainWindowTest, AHungLogoutEndsAtItsOwnShortTimeOutWithTheQuestion) {
     EXPECT_EQ(requestsFor("/vpx/User.asp").size(), 2u);
 }
 
+// The tab fills the window's width and its height but for its top 29, the status bar's 20, 20 more and the
+// toolbar's 28; each menu keeps 10 pixels right of it beside its left of 21 and fills the page below the page names.
+void expectLaidOut(const MainWindow& window, int tabHeight, int menuWidth) {
+    const AdvancedTab tab = window.control<AdvancedTab>(kCategoryTab);
+    EXPECT_EQ(tab.width(), window.width());
+    EXPECT_EQ(tab.height(), tabHeight);
+    EXPECT_EQ(tab.left(), 0);
+    EXPECT_EQ(tab.top(), 29);
+    const Place page = tab.pageArea();
+    EXPECT_LT(page.top + page.height, tabHeight) << "the page names and the frame take their share";
+    for (const char* name : {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6}) {
+        const Control menu = window.control(name);
+        EXPECT_EQ(menu.width(), menuWidth) << name;
+        EXPECT_EQ(menu.height(), page.height) << name;
+        EXPECT_EQ(menu.left(), 21) << name;
+        EXPECT_EQ(menu.top(), 0) << name;
+    }
+}
+
 TEST_F(MainWindowTest, TheCategoryTabAndEveryMenuFollowTheWindowsSize) {
     MainWindow* window = openMainWindow();
     ASSERT_NE(window, nullptr);
@@ -330,21 +354,98 @@ TEST_F(MainWindowTest, TheCategoryTabAndEveryMenuFollowTheWindowsSize) {
         int tabHeight;
         int menuWidth;
     };
-    // The tab's height leaves its top 29, the status bar's 20, 20 more and the toolbar's 28; each menu keeps 10
-    // pixels right of it beside its left of 21.
     for (const Case& c : {Case{195, 500, 403, 164}, Case{300, 500, 403, 269}, Case{300, 450, 353, 269}}) {
         window->setWidth(c.width);
         window->setHeight(c.height);
-        const Control tab = window->control(kCategoryTab);
-        EXPECT_EQ(tab.width(), c.width);
-        EXPECT_EQ(tab.height(), c.tabHeight);
-        EXPECT_EQ(tab.left(), 0);
-        EXPECT_EQ(tab.top(), 29);
-        for (const char* name : {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu4, kRollMenu5, kRollMenu6}) {
-            const Control menu = window->control(name);
-            EXPECT_EQ(menu.width(), c.menuWidth) << name;
-            EXPECT_EQ(menu.height(), c.tabHeight) << name;
-            EXPECT_EQ(menu.left(), 21) << name;
+        SCOPED_TRACE(c.width);
+        expectLaidOut(*window, c.tabHeight, c.menuWidth);
+    }
+}
+
+TEST_F(MainWindowTest, TheLayoutHoldsFromTheMomentTheWindowOpens) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->width(), 195);
+    expectLaidOut(*window, 353, 164);
+}
+
+// The part of the widget that shows: what its parents, up to its window, leave of it; in its own coordinates.
+QRect shownPart(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QPoint origin = widget.mapTo(window, QPoint(0, 0));
+    QRect shown(origin, widget.size());
+    for (const QWidget* parent = widget.parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        shown &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return (shown & window->rect()).translated(-origin);
+}
+
+// Where the scroll bar draws its lower arrow, in the bar's coordinates.
+QRect lowerArrow(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar);
+}
+
+// The member's two ways down a page: the wheel over the menu, and the scroll bar's lower arrow, each until nothing
+// moves any more.
+void scrollToTheEndByWheel(RollMenuWidget& menu, QScrollBar& bar) {
+    const QPointF over = QRectF(menu.rect()).center();
+    for (int before = -1; before != bar.value();) {
+        before = bar.value();
+        QWheelEvent wheel(over, menu.mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&menu, &wheel);
+    }
+}
+
+void scrollToTheEndByLowerArrow(QScrollBar& bar) {
+    for (int before = -1; before != bar.value();) {
+        before = bar.value();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, lowerArrow(bar).center());
+    }
+}
+
+TEST_F(MainWindowTest, TheLastProductOfEveryCategoryPageComesWholeIntoSightByTheWheelAndTheBar) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    markLoggedIn("张三");
+    ASSERT_TRUE(loadSoftwareLists()); // five products in each category
+    window->showLoggedInView();
+    AdvancedTab tab = window->control<AdvancedTab>(kCategoryTab);
+    const char* const menuOfPage[] = {kRollMenu1, kRollMenu2, kRollMenu3, kRollMenu5, kRollMenu6, kRollMenu4};
+    for (int page = 0; page < 6; ++page) {
+        tab.setPage(page);
+        auto* menu = qtWidgetAs<RollMenuWidget>(window->control(menuOfPage[page]));
+        ASSERT_NE(menu, nullptr);
+        SCOPED_TRACE(menuOfPage[page]);
+        ASSERT_EQ(menu->itemCount(), 5);
+        auto* bar = menu->findChild<QScrollBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QRect shown = shownPart(*menu);
+        const int whole = menu->itemRect(0).height(); // the first item, at the top
+        ASSERT_GT(whole, 0);
+        ASSERT_FALSE(bar->isHidden()) << "five products take more room than the page: the bar shows";
+        const QRect arrow = lowerArrow(*bar);
+        EXPECT_TRUE(shown.contains(QRect(bar->mapTo(menu, arrow.topLeft()), arrow.size())))
+            << "the lower arrow is cut off";
+        for (const bool byWheel : {true, false}) {
+            SCOPED_TRACE(byWheel ? "wheel" : "lower arrow");
+            bar->setValue(0);
+            if (byWheel)
+                scrollToTheEndByWheel(*menu, *bar);
+            else
+                scrollToTheEndByLowerArrow(*bar);
+            const QRect last = menu->itemRect(menu->itemCount() - 1);
+            EXPECT_EQ(last.height(), whole);
+            EXPECT_TRUE(shown.contains(last)) << "the last product shows only in part, or not at all";
         }
     }
 }

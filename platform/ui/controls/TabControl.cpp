@@ -23,4 +23,12 @@ void TabControl::setPage(int page) {
         tabs->setCurrentIndex(page);
 }
 
+Place TabControl::pageArea() const {
+    const TabControlWidget* tabs = widgetAs<TabControlWidget>();
+    if (!tabs)
+        return {};
+    const QRect area = tabs->pageArea();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
 } // namespace velmora::platform

@@ -20,6 +20,9 @@ public:
     // The page shown, from 0.
     int page() const;
     void setPage(int page);
+    // Where a page shows inside the tab at its present size: below the page names and inside the frame. A control
+    // on a page shows whole only within it. It holds while the tab is hidden too.
+    Place pageArea() const;
 };
 
 } // namespace velmora::platform

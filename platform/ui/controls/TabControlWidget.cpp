@@ -3,6 +3,8 @@
 #include "platform/ui/QtColor.h"
 #include "platform/ui/QtText.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace velmora::platform {
@@ -23,6 +25,12 @@ void TabControlWidget::addPages(std::string_view pageNamesUtf8) {
 QWidget* TabControlWidget::childArea(int page) {
     QWidget* area = QTabWidget::widget(page);
     return area ? area : this;
+}
+
+QRect TabControlWidget::pageArea() const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
 }
 
 void TabControlWidget::setBackColor(Color color) {

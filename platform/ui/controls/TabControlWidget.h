@@ -14,6 +14,9 @@ public:
     QWidget* widget() override { return this; }
     void addPages(std::string_view pageNamesUtf8);
     QWidget* childArea(int page) override;
+    // Where the pages show at the tab's present size, worked out as the tab lays its pages out, which it does only
+    // while it shows.
+    QRect pageArea() const;
     void setBackColor(Color color) override;
 };
 

@@ -128,5 +128,27 @@ TEST_F(ExtendedControlsTest, AdvancedTabHidesItsHeadersAndHyperlinkKeepsItsAddre
     EXPECT_EQ(link.address(), Text("http://127.0.0.1/shop_view.asp?id=3"));
 }
 
+TEST_F(ExtendedControlsTest, TheAdvancedTabTellsWhereItsPagesShowBeforeItShowsThem) {
+    auto* window = loadWindow<ExtendedProbe>();
+    AdvancedTab tab = window->control<AdvancedTab>("选择夹1");
+    const QWidget* tabWidget = qtWidget(tab);
+    const QWidget* page = qtWidget(window->control("菜单1"))->parentWidget();
+    tab.setPage(1);
+    std::vector<Place> areas;
+    for (const int width : {184, 40}) { // the names in one row, then in two
+        tab.setVisible(false);
+        tab.setWidth(width);
+        const Place area = tab.pageArea();
+        tab.setVisible(true);
+        EXPECT_EQ(QRect(area.left, area.top, area.width, area.height),
+                  QRect(page->mapTo(tabWidget, QPoint(0, 0)), page->size()))
+            << width;
+        areas.push_back(area);
+    }
+    EXPECT_GT(areas[0].top, 0);
+    EXPECT_GT(areas[1].top, areas[0].top);
+    EXPECT_LT(areas[1].height, areas[0].height);
+}
+
 } // namespace
 } // namespace velmora::platform

@@ -311,6 +311,7 @@ TEST_F(WindowLayerTest, OwnedWindowsGoWithTheirOwnerAndModalLoadsReturnOnClose) 
 
 TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
     auto* window = loadWindow<ProbeWindow>();
+    EXPECT_EQ(window->resizes, 1) << "a window is told its size once it is built";
     window->setLeft(120);
     window->setTop(0);
     window->setHeight(402);
@@ -318,7 +319,7 @@ TEST_F(WindowLayerTest, ProgramMovesAndResizesRaiseTheirEvents) {
     EXPECT_EQ(window->top(), 0);
     EXPECT_EQ(window->height(), 402);
     EXPECT_EQ(window->moves, 2);
-    EXPECT_EQ(window->resizes, 1);
+    EXPECT_EQ(window->resizes, 2);
 }
 
 // Counts the times a widget is hidden: a native window hidden and shown again is made anew under X11.
