@@ -43,7 +43,8 @@ Text provinceCopyPath() {
 }
 
 bool writeRegionTableFile() {
-    return platform::writeFileBytes(regionTablePath(), regionTableImage());
+    return platform::writeFileBytes(regionTablePath(), regionTableImage(), platform::FileAccess::Shared,
+                                    platform::FileDurability::Scratch);
 }
 
 Text queryDistinctFieldValues(const Text& path, const Text& password, const Text& field) {

@@ -14,7 +14,8 @@ using platform::TextList;
 const Bytes& regionTableImage();
 
 // db.xdb in the program folder, which every use of the table writes from the image first, and db_temp.xdb, which
-// holds the records of the province chosen last.
+// holds the records of the province chosen last. Both are made again at every use: they are written whole, but not
+// waited onto the disk.
 Text regionTablePath();
 Text provinceCopyPath();
 
