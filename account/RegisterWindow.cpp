@@ -1,5 +1,6 @@
 #include "account/RegisterWindow.h"
 
+#include "account/VerificationCode.h"
 #include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
@@ -7,7 +8,6 @@
 #include "app/WorkerHandoff.h"
 #include "platform/files/Resources.h"
 #include "platform/net/UiThread.h"
-#include "platform/text/Numbers.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
@@ -31,8 +31,6 @@ namespace {
 using namespace platform;
 using namespace RegisterControls;
 
-// The width of one digit's cell, on the strip and on the canvas.
-constexpr int kCellWidth = 9;
 constexpr Color kHeadingLineColor = 0x00c6a487;
 constexpr char kCodePage[] = "/vpx/check_num.asp";
 
@@ -79,14 +77,9 @@ WindowDesign design() {
     return design;
 }
 
-// Each byte of the code picks the strip cell of the number it reads as (the cell of 0 for a byte that holds none)
-// and goes to the next cell of the canvas; what lands beyond the canvas is not seen.
 void drawVerificationCode(const Text& code, DrawingBoard strip, DrawingBoard canvas) {
-    const int length = textByteLength(code);
-    for (int i = 1; i <= length; ++i) {
-        const double digit = textToNumber(midBytes(code, i, 1));
-        copyBoardRect(strip, toInt32(digit * kCellWidth), 0, kCellWidth, canvas, (i - 1) * kCellWidth);
-    }
+    for (const CodeCell& cell : visibleCodeCells(code, canvas.width()))
+        copyBoardRect(strip, cell.stripLeft, 0, kCodeCellWidth, canvas, cell.canvasLeft);
 }
 
 // The worker of the code fetch. It touches no widget: the code goes to the user-interface thread, which draws it,

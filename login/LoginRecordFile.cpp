@@ -71,8 +71,19 @@ bool create() {
     return dbCreateFile(path(), fields(), password());
 }
 
+namespace {
+
+// Whether the file is one to read: a regular file no larger than a record file gets.
+bool sizeFits() {
+    const std::optional<std::uint64_t> size = regularFileSize(path());
+    return size && *size <= kMostFileBytes;
+}
+
+} // namespace
+
 void deriveKeyAhead() {
-    DatabaseFile::deriveKeyAhead(path(), password());
+    if (sizeFits())
+        DatabaseFile::deriveKeyAhead(path(), password());
 }
 
 void createIfMissing() {
@@ -82,7 +93,7 @@ void createIfMissing() {
 
 bool openAsCurrent() {
     dbCloseAll();
-    if (!dbOpen(path(), alias(), password()))
+    if (!sizeFits() || !dbOpen(path(), alias(), password()))
         return false;
     dbSelect(alias());
     dbFirst();
@@ -90,6 +101,11 @@ bool openAsCurrent() {
 }
 
 bool isDamaged() {
+    const std::optional<std::uint64_t> size = regularFileSize(path());
+    if (!size)
+        return false;
+    if (*size > kMostFileBytes)
+        return true;
     // An engine of its own: the program's open files stay as they are.
     DatabaseEngine probe;
     return readFileBytes(path()).has_value() && !probe.open(path(), alias(), password());

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/text/Text.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace velmora::login {
@@ -19,6 +20,8 @@ Text sortedCopyPath();
 const Text& alias();
 const Text& sortedCopyAlias();
 const Text& password();
+// A larger file is not read: it is no record file of this program. 10,000 records take 2,780,608 bytes.
+inline constexpr std::uint64_t kMostFileBytes = 16 * 1024 * 1024;
 
 // The fields of a record.
 const Text& typeField();       // number: login type 1, 2 or 3
@@ -38,7 +41,8 @@ bool create();
 void createIfMissing();
 // Closes every open database and opens the record file as the current one, on its first record.
 bool openAsCurrent();
-// The file is there and can be read, but does not open as the record file: damaged, or under another password.
+// The file is there, but does not open as the record file: too large, or readable but damaged or under another
+// password. Not so for a file that cannot be read, nor for a folder or anything else that is no file.
 bool isDamaged();
 // Opens as openAsCurrent does; a damaged file is first moved aside, kept as "sys_vlm.xdb.damaged" (or "-2", "-3" ...
 // after it), and an empty one takes its place.

@@ -244,21 +244,30 @@ void LoginWindow::selectLoginType(int type) {
     if (Records::openAsCurrent()) {
         if (dbWriteSorted(Records::sortedCopyPath(), Records::lastLoginField(), false))
             listRememberedNames(names, type);
-    } else if (Records::isDamaged()) {
-        tellDamagedRecordFile();
+    } else {
+        tellRecordFileTrouble();
     }
     app::memberState().loginType = type;
     names.setSelection(0);
     onLoginNameSelected();
 }
 
-void LoginWindow::tellDamagedRecordFile() {
-    // A damaged file stays where it is until the member clears the records or logs in.
-    if (m_damageTold)
+void LoginWindow::tellRecordFileTrouble() {
+    if (m_recordTroubleTold)
         return;
-    m_damageTold = true;
-    messageBox("记住的登陆信息无法读出：文件 sys_vlm.xdb 已损坏。"_gbk + "\n\n" +
-                   "点「清除记录」或下次登陆成功时，它会改名保留在程序所在的文件夹中，并换上一个新的空文件。"_gbk,
+    m_recordTroubleTold = true;
+    // A damaged file stays where it is until the member clears the records or logs in.
+    if (Records::isDamaged()) {
+        messageBox("记住的登陆信息无法读出：文件 sys_vlm.xdb 已损坏。"_gbk + "\n\n" +
+                       "点「清除记录」或下次登陆成功时，它会改名保留在程序所在的文件夹中，并换上一个新的空文件。"_gbk,
+                   MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    // A folder that takes no files was told of at the start, with what it means for the logins.
+    if (!fileExists(Records::path()) || !canWriteFile(Records::path()))
+        return;
+    messageBox("登陆记录文件 sys_vlm.xdb 无法打开：它可能是一个文件夹，或者没有读取它的权限。"_gbk + "\n\n" +
+                   "登陆信息将不会被记住。"_gbk,
                MessageIcon::Warning, MessageButtons::Ok);
 }
 

@@ -58,10 +58,10 @@ private:
     void onLoginWindowMoved();
 
     void showTabLook(int activeType);
-    // Once per window: the record file is there but cannot be read.
-    void tellDamagedRecordFile();
+    // Once per window: why the record file does not open.
+    void tellRecordFileTrouble();
 
-    bool m_damageTold = false;
+    bool m_recordTroubleTold = false;
 };
 
 } // namespace velmora::login

@@ -57,7 +57,9 @@ void offerSoftwareOrder(MainWindow& window, const app::CatalogEntry& entry) {
         Hyperlink link = window.control<Hyperlink>(MainControls::kShopLink);
         link.setAddress(service::buildAddress(app::memberState().serverBase, "/shop_view.asp",
                                               {{"id", valueToText(entry.entryId)}}));
-        openInBrowser(link.address());
+        if (!openInBrowser(link.address()))
+            messageBox("无法打开网页浏览器，请在浏览器中打开下面的地址：\r\n"_gbk + link.address(), MessageIcon::Error,
+                       MessageButtons::Ok);
     }
     window.setAlwaysOnTop(true);
 }

@@ -26,6 +26,9 @@ const Text& cityField() {
     return "市"_gbk;
 }
 
+const Text kTableFileName = "db.xdb";
+const Text kProvinceCopyFileName = "db_temp.xdb";
+
 } // namespace
 
 const Bytes& regionTableImage() {
@@ -35,15 +38,16 @@ const Bytes& regionTableImage() {
 }
 
 Text regionTablePath() {
-    return platform::programFolder() + "\\db.xdb";
+    return platform::programFolder() + "\\" + kTableFileName;
 }
 
 Text provinceCopyPath() {
-    return platform::programFolder() + "\\" + "db_temp.xdb";
+    return platform::programFolder() + "\\" + kProvinceCopyFileName;
 }
 
 bool writeRegionTableFile() {
-    return platform::writeFileBytes(regionTablePath(), regionTableImage());
+    return platform::writeFileBytes(regionTablePath(), regionTableImage(), platform::FileAccess::Shared,
+                                    platform::FileDurability::Scratch);
 }
 
 Text queryDistinctFieldValues(const Text& path, const Text& password, const Text& field) {
@@ -65,12 +69,15 @@ Text queryDistinctFieldValues(const Text& path, const Text& password, const Text
     return result;
 }
 
-TextList listProvinces() {
+RegionList listProvinces() {
+    const bool written = writeRegionTableFile();
     platform::dbCloseAll();
-    TextList provinces;
+    if (!written)
+        return {.unwritableFile = kTableFileName};
+    RegionList provinces;
     for (const Text& piece : platform::splitText(queryDistinctFieldValues(regionTablePath(), {}, provinceField()), ","))
         if (!piece.empty())
-            provinces.push_back(piece);
+            provinces.names.push_back(piece);
     platform::dbCloseAll();
     return provinces;
 }
@@ -79,23 +86,27 @@ bool provinceMatches(const Text& province) {
     return platform::fieldText(platform::dbField(provinceField())) == province;
 }
 
-TextList listCities(const Text& province) {
+RegionList listCities(const Text& province) {
     const Text tableAlias = "db";
     const Text copyAlias = "db_temp";
-    writeRegionTableFile();
+    const bool written = writeRegionTableFile();
     platform::dbCloseAll();
-    TextList cities;
+    if (!written)
+        return {.unwritableFile = kTableFileName};
+    RegionList cities;
     if (!platform::dbOpen(regionTablePath(), tableAlias))
         return cities;
     const bool copied = platform::dbCopyMatching(provinceCopyPath(), [&province] { return provinceMatches(province); });
     platform::dbClose(tableAlias);
     // A copy that failed leaves the last province's records behind: they are not this province's cities.
-    if (!copied || !platform::dbOpen(provinceCopyPath(), copyAlias))
+    if (!copied)
+        return {.unwritableFile = kProvinceCopyFileName};
+    if (!platform::dbOpen(provinceCopyPath(), copyAlias))
         return cities;
     platform::dbFirst();
     const int count = platform::dbRecordCount();
     for (int i = 0; i < count; ++i) {
-        cities.push_back(platform::fieldText(platform::dbFieldOf(cityField(), copyAlias)));
+        cities.names.push_back(platform::fieldText(platform::dbFieldOf(cityField(), copyAlias)));
         platform::dbNext();
     }
     platform::dbClose(copyAlias);

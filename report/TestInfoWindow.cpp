@@ -199,18 +199,33 @@ bool TestInfoWindow::loadTestInfo() {
 }
 
 void TestInfoWindow::fillProvinces() {
-    writeRegionTableFile();
     ComboBox provinces = control<ComboBox>(kProvince);
     provinces.clear();
-    for (const Text& province : listProvinces())
+    const RegionList listed = listProvinces();
+    for (const Text& province : listed.names)
         provinces.addItem(province);
+    if (listed.unwritableFile)
+        tellUnwritableRegionFile(*listed.unwritableFile, "省份和城市"_gbk);
 }
 
 void TestInfoWindow::fillCities(const Text& province) {
     ComboBox cities = control<ComboBox>(kCity);
     cities.clear();
-    for (const Text& city : listCities(province))
+    const RegionList listed = listCities(province);
+    for (const Text& city : listed.names)
         cities.addItem(city);
+    if (listed.unwritableFile)
+        tellUnwritableRegionFile(*listed.unwritableFile, "城市"_gbk);
+}
+
+void TestInfoWindow::tellUnwritableRegionFile(const Text& file, const Text& lists) {
+    // Once per opening: without the file the lists stay empty, and 保存 asks for a region that cannot be chosen.
+    if (m_regionTroubleTold)
+        return;
+    m_regionTroubleTold = true;
+    messageBox("地区文件 "_gbk + file + " 无法写入程序所在的文件夹（文件夹只读，或有同名的文件夹），"_gbk + lists +
+                   "列表因此为空，报告也就无法保存。"_gbk,
+               MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void TestInfoWindow::onTestInfoProvinceSelected() {

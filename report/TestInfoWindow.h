@@ -63,7 +63,11 @@ private:
     bool loadTestInfo();
     void fillProvinces();
     void fillCities(const platform::Text& province);
+    // Once per opening: a region file could not be written, so `lists` stay empty.
+    void tellUnwritableRegionFile(const platform::Text& file, const platform::Text& lists);
     void showPage(TestInfoPage page);
+
+    bool m_regionTroubleTold = false;
 };
 
 // Opens the form for the project with that number, modal and with no owner; returns when the form is closed.

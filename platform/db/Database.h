@@ -56,10 +56,11 @@ bool dbFindFirst(const DbCondition& condition);
 int dbDeleteMatching(const DbCondition& condition);
 bool dbPurge();
 // New files from the current one, of the same variant and password, replacing any file there; a file that is
-// open in the engine is not overwritten.
+// open in the engine is not overwritten. A copy is for reading soon after: it is written whole, but not waited onto
+// the disk.
 bool dbCopyMatching(const Text& file, const DbCondition& condition);
 // Sorted on `field`; with `ascending` false the largest (for a date: the latest) comes first. Equal values keep
-// their file order. The copy is for reading soon after: it is written whole, but not waited onto the disk.
+// their file order. The copy, too, is for reading soon after.
 bool dbWriteSorted(const Text& file, const Text& field, bool ascending);
 
 // An empty database of these fields, ready to be written to a file: plain with an empty password, protected

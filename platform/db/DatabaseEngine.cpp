@@ -206,7 +206,8 @@ bool DatabaseEngine::copyMatching(const Text& path, const Condition& condition) 
     for (std::size_t index : *matches)
         if (!copy.appendCopy(table.record(index)))
             return false;
-    return open.file->saveAs(path, std::move(copy));
+    // Like a sorted copy, a filtered one is made to be read at once and made again whenever it is needed.
+    return open.file->saveAs(path, std::move(copy), FileDurability::Scratch);
 }
 
 bool DatabaseEngine::writeSorted(const Text& path, const Text& field, bool ascending) {

@@ -47,7 +47,8 @@ public:
     // Returns how many records were marked; -1 when the file could not be written.
     int deleteMatching(const Condition& condition);
     bool purge();
-    // New files of the current file's variant and password; a file open in the engine is not overwritten.
+    // New files of the current file's variant and password, written whole but not waited onto the disk; a file open
+    // in the engine is not overwritten.
     bool copyMatching(const Text& path, const Condition& condition);
     bool writeSorted(const Text& path, const Text& field, bool ascending);
 

@@ -120,6 +120,13 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     return content.toStdString();
 }
 
+std::optional<std::uint64_t> regularFileSize(const Text& path) {
+    struct stat status {};
+    if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
     const std::string from = toFileSystemPath(path);
     constexpr int kMostTries = 1000;

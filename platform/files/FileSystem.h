@@ -2,6 +2,7 @@
 
 #include "platform/text/Text.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,9 @@ enum class FileAccess {
 bool fileExists(const Text& path);
 bool deleteFile(const Text& path);
 std::optional<Bytes> readFileBytes(const Text& path);
+// The size in bytes of the regular file at `path`, read without opening it; none when there is no regular file there
+// (nothing, a folder, a pipe ...).
+std::optional<std::uint64_t> regularFileSize(const Text& path);
 enum class FileDurability {
     Durable, // the write returns once the bytes and the file's new name are on the disk
     Scratch, // a copy made to be read soon and made again whenever it is needed: nothing waits for the disk

@@ -1,4 +1,5 @@
 #include "account/RegisterWindow.h"
+#include "account/VerificationCode.h"
 #include "app/ColorScheme.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
@@ -116,8 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xB5\xC7"
                                "5",
                                {0, 0, 5, kBare, kBare, kBare}},
-                      CodeCase{"FailedFetchDrawsNothing", "", {kBare, kBare, kBare, kBare, kBare, kBare}}),
+                      CodeCase{"FailedFetchDrawsNothing", "", {kBare, kBare, kBare, kBare, kBare, kBare}},
+                      CodeCase{
+                          "HugeReplyShowsItsFirstSix", "908172" + std::string(200000 - 6, '3'), {9, 0, 8, 1, 7, 2}}),
     testing::caseName<CodeCase>);
+
+TEST(VerificationCodeCellsTest, OnlyTheCellsThatFallOnTheCanvasAreDrawnHoweverLongTheReply) {
+    const Text huge(std::string(200000, '7'));
+    const struct {
+        int canvasWidth;
+        std::size_t cells;
+    } cases[] = {{54, 6}, {55, 7}, {9, 1}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(visibleCodeCells(huge, c.canvasWidth).size(), c.cells) << c.canvasWidth;
+    EXPECT_EQ(visibleCodeCells("4a", 54), (std::vector<CodeCell>{{36, 0}, {0, 9}}));
+}
 
 TEST_F(RegisterWindowTest, OpensInTheSkinColourVisibleAndDisabledUntilItsCodeIsDrawn) {
     bool visibleWhileLoading = false;

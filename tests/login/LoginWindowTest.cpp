@@ -10,6 +10,7 @@
 #include "platform/ui/controls/ListView.h"
 #include "tests/login/LoginRecordFixture.h"
 #include "tests/login/LoginWindowSteps.h"
+#include "tests/support/FileModes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace velmora::login {
 namespace {
@@ -39,6 +44,28 @@ protected:
     }
     static void pressTab(LoginWindow& window, const char* tab) {
         QTest::mouseClick(qtWidget(window.control(tab)), Qt::LeftButton);
+    }
+
+    // The bytes of a sound record file of blank records that is just larger than a record file is let be.
+    Bytes recordFileOverTheSizeBound() const {
+        namespace Records = LoginRecordFile;
+        const Text path = programPath("big.xdb");
+        dbCloseAll();
+        EXPECT_TRUE(dbCreateFile(path, Records::fields(), Records::password()));
+        EXPECT_TRUE(dbOpen(path, "big", Records::password()));
+        const std::uint64_t empty = regularFileSize(path).value_or(0);
+        EXPECT_TRUE(dbTransaction([] { return dbAppendBlank(); }));
+        const std::uint64_t recordBytes = regularFileSize(path).value_or(0) - empty;
+        const std::uint64_t more = (Records::kMostFileBytes - empty) / recordBytes;
+        EXPECT_TRUE(dbTransaction([more] {
+            for (std::uint64_t i = 0; i < more; ++i)
+                if (!dbAppendBlank())
+                    return false;
+            return true;
+        }));
+        dbCloseAll();
+        EXPECT_GT(regularFileSize(path).value_or(0), Records::kMostFileBytes);
+        return readFileBytes(path).value_or(Bytes());
     }
 
     const std::vector<RememberedLogin> logins = {
@@ -131,7 +158,8 @@ TEST_F(LoginWindowTest, AnUnreadableRecordFileIsToldOnceAndClearingKeepsItAsideF
         const char* keptAs;
     } cases[] = {{"damaged", "XQDE this is not a database", "sys_vlm.xdb.damaged"},
                  {"another password", readFileBytes(underAnotherPassword).value_or(Bytes()),
-                  "sys_vlm.xdb.damaged-2"}}; // the first one's place is taken
+                  "sys_vlm.xdb.damaged-2"}, // the first one's place is taken
+                 {"too large", recordFileOverTheSizeBound(), "sys_vlm.xdb.damaged-3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.clearRecords();
@@ -153,6 +181,42 @@ TEST_F(LoginWindowTest, AnUnreadableRecordFileIsToldOnceAndClearingKeepsItAsideF
         destroyWindow(window);
     }
     EXPECT_EQ(readFileBytes(programPath("sys_vlm.xdb.damaged")), cases[0].content);
+}
+
+TEST_F(LoginWindowTest, ARecordFileThatCannotBeOpenedIsToldOnceAndLeftWhereItIs) {
+    const std::string path = toFileSystemPath(LoginRecordFile::path());
+    const struct {
+        const char* name;
+        mode_t mode; // 0: a folder
+    } cases[] = {{"a folder of that name", 0}, {"no right to read it", 0200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.clearRecords();
+        std::filesystem::remove_all(path);
+        if (c.mode == 0) {
+            ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        } else {
+            writeRememberedLogins(logins);
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        }
+        // Whom permissions do not stop reads any file: that case runs as an unprivileged user.
+        std::optional<testing::UnprivilegedUser> unprivileged;
+        if (c.mode != 0) {
+            unprivileged.emplace(folder.path().toStdString());
+            if (readFileBytes(LoginRecordFile::path()))
+                GTEST_SKIP() << "this process can read any file";
+        }
+        LoginWindow* window = open();
+        pressTab(*window, kNicknameTab);
+        pressTab(*window, kNumberTab);
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
+        EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("sys_vlm.xdb"), std::string::npos);
+        EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("不会被记住"), std::string::npos);
+        EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
+        destroyWindow(window);
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
 }
 
 TEST_F(LoginWindowTest, TheSiteListToggles) {

@@ -203,6 +203,28 @@ TEST_F(SoftwareLaunchTest, YesOpensTheShopPageOfTheFirstEntryOfTheNumber) {
     EXPECT_TRUE(desktop.programStarts.empty());
 }
 
+TEST_F(SoftwareLaunchTest, WhenNoBrowserOpensTheShopPageItsAddressIsShownWithTheWindowNotOnTop) {
+    loadCatalogue({R::product(31, "400", "学习", "第一", program("3", "soft\\first.exe"))});
+    ProbeDialogs probe(desktop);
+    std::vector<bool> onTopWhileShown;
+    probe.whileShown = [&] { onTopWhileShown.push_back(window->alwaysOnTop()); };
+    desktop.browserOpenSucceeds = false;
+    desktop.answerMessageBoxes({MessageAnswer::Yes});
+
+    click(kRollMenu1, 0);
+
+    const Text address = stand.serviceAddress() + "/shop_view.asp?id=31";
+    EXPECT_EQ(desktop.browserOpens, std::vector<Text>{address});
+    ASSERT_EQ(desktop.messageBoxes.size(), 2u);
+    const MessageBoxRequest& box = desktop.messageBoxes[1];
+    EXPECT_EQ(box.text, gbk("无法打开网页浏览器，请在浏览器中打开下面的地址：\r\n") + address);
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(box.title.has_value());
+    EXPECT_EQ(onTopWhileShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(window->alwaysOnTop());
+}
+
 TEST_F(SoftwareLaunchTest, ARefreshDuringTheQuestionDoesNotChangeTheProductBeingOffered) {
     loadCatalogue({R::product(31, "500", "学习", "原来", program("5", "soft\\a.exe"))});
     ProbeDialogs probe(desktop);

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <string_view>
 
 namespace velmora::testing {
 namespace {
@@ -165,13 +166,13 @@ TEST_F(RegionTableTest, ProvincesAreListedFromAFreshTableWithNothingLeftOpen) {
     ASSERT_TRUE(writeRegionTableFile());
     EXPECT_EQ(fileBytes(regionTablePath()), regionTableImage());
     ASSERT_TRUE(dbOpen(regionTablePath(), "other"));
-    EXPECT_EQ(listProvinces(), expected);
+    EXPECT_EQ(listProvinces().names, expected);
     EXPECT_FALSE(dbSelect("other"));
     EXPECT_FALSE(dbSelect("db"));
 }
 
 TEST_F(RegionTableTest, ProvinceCopiesHoldThatProvinceOnly) {
-    const std::vector<Text> sichuan = listCities(gbk("四川"));
+    const std::vector<Text> sichuan = listCities(gbk("四川")).names;
     ASSERT_EQ(sichuan.size(), 39u);
     EXPECT_EQ(sichuan.front(), gbk("阿坝自治州"));
     DatabaseEngine reader;
@@ -181,21 +182,32 @@ TEST_F(RegionTableTest, ProvinceCopiesHoldThatProvinceOnly) {
         EXPECT_EQ(sichuan[i], fieldText(reader.field(gbk("市"))));
     }
 
-    EXPECT_EQ(listCities(gbk("重庆")),
+    EXPECT_EQ(listCities(gbk("重庆")).names,
               (std::vector<Text>{gbk("合川"), gbk("江津"), gbk("南川"), gbk("永川"), gbk("重庆")}));
-    EXPECT_EQ(listCities(gbk("北京")), std::vector<Text>{gbk("北京")});
-    EXPECT_EQ(listCities(gbk("新疆自治区")).size(), 31u);
+    EXPECT_EQ(listCities(gbk("北京")).names, std::vector<Text>{gbk("北京")});
+    EXPECT_EQ(listCities(gbk("新疆自治区")).names.size(), 31u);
     EXPECT_EQ(fileBytes(provinceCopyPath()).size(), 116u + 4 * 72 + 31 * 39);
     EXPECT_FALSE(dbSelect("db") || dbSelect("db_temp"));
 }
 
 TEST_F(RegionTableTest, ACopyThatCannotBeMadeListsNothingOfTheLastProvince) {
-    ASSERT_EQ(listCities(gbk("北京")), std::vector<Text>{gbk("北京")});
-    // A folder where the table should be: neither the table nor a new copy can be written.
-    ASSERT_TRUE(deleteFile(regionTablePath()));
-    ASSERT_TRUE(QDir(folder.path()).mkdir("db.xdb"));
-    EXPECT_TRUE(listCities(gbk("重庆")).empty());
-    EXPECT_FALSE(dbSelect("db") || dbSelect("db_temp"));
+    // A folder where a region file should be: it cannot be written, and the list names it.
+    for (const char* blocked : {"db.xdb", "db_temp.xdb"}) {
+        SCOPED_TRACE(blocked);
+        ASSERT_EQ(listCities(gbk("北京")).names, std::vector<Text>{gbk("北京")});
+        ASSERT_TRUE(deleteFile(programPath(blocked)));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(blocked));
+        const RegionList cities = listCities(gbk("重庆"));
+        EXPECT_TRUE(cities.names.empty());
+        EXPECT_EQ(cities.unwritableFile, Text(blocked));
+        EXPECT_FALSE(dbSelect("db") || dbSelect("db_temp"));
+        if (std::string_view(blocked) == "db.xdb") {
+            const RegionList provinces = listProvinces();
+            EXPECT_TRUE(provinces.names.empty());
+            EXPECT_EQ(provinces.unwritableFile, Text(blocked));
+        }
+        ASSERT_TRUE(QDir(folder.path()).rmdir(blocked));
+    }
 }
 
 TEST_F(RegionTableTest, AFileTheEngineWritesIsLaidOutLikeTheImage) {

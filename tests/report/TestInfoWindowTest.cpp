@@ -8,15 +8,18 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "report/RegionTable.h"
 #include "report/TestInfoFormState.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,7 +145,7 @@ TEST_F(TestInfoWindowTest, OpeningLoadsProjectFiveBehindADisabledFormThenMakesIt
 
         const ComboBox provinces = window->control<ComboBox>(kProvince);
         EXPECT_EQ(provinces.count(), 34);
-        EXPECT_EQ(items(provinces), listProvinces());
+        EXPECT_EQ(items(provinces), listProvinces().names);
         EXPECT_EQ(provinces.selection(), -1);
         EXPECT_EQ(window->control<ComboBox>(kCity).count(), 0);
         EXPECT_EQ(readFileBytes(regionTablePath()), regionTableImage());
@@ -335,7 +338,7 @@ TEST_F(TestInfoWindowTest, ChoosingAProvinceListsItsCitiesFromAFreshTable) {
 
         const ComboBox cities = window->control<ComboBox>(kCity);
         const std::vector<Text> listed = items(cities);
-        EXPECT_EQ(listed, listCities(gbk(choice.province)));
+        EXPECT_EQ(listed, listCities(gbk(choice.province)).names);
         ASSERT_EQ(listed.size(), choice.count);
         if (choice.first) {
             EXPECT_EQ(listed.front(), gbk(choice.first));
@@ -367,6 +370,54 @@ TEST_F(TestInfoWindowTest, SavingWithoutARegionAsksForItOnTheContactPage) {
     }
     settle();
     EXPECT_EQ(requestCount(kSubmitPage), 0u);
+}
+
+TEST_F(TestInfoWindowTest, ARegionFileThatCannotBeWrittenIsToldOncePerOpening) {
+    const struct {
+        const char* name;
+        const char* folderInItsPlace; // none: the program folder takes no files
+        const char* told;             // the file the message names
+        bool provincesListed;
+    } cases[] = {{"a folder that takes no files", nullptr, "db.xdb", false},
+                 {"a folder named db.xdb", "db.xdb", "db.xdb", false},
+                 {"a folder named db_temp.xdb", "db_temp.xdb", "db_temp.xdb", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folderInItsPlace)
+            ASSERT_TRUE(QDir(folder.path()).mkdir(c.folderInItsPlace));
+        std::optional<testing::UnwritableFolder> readOnly;
+        if (!c.folderInItsPlace) {
+            readOnly.emplace(folder.path().toStdString());
+            if (!readOnly->writesFail())
+                GTEST_SKIP() << "this process can write in any folder";
+        }
+        // Twice: each opening tells it once, however often the member chooses a province or saves.
+        for (int opening = 1; opening <= 2; ++opening) {
+            desktop.clearRecords();
+            TestInfoWindow* window = open();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->control<ComboBox>(kProvince).count(), c.provincesListed ? 34 : 0);
+            if (c.provincesListed) {
+                choose(*window, kProvince, "北京");
+                choose(*window, kProvince, "四川");
+            }
+            EXPECT_EQ(window->control<ComboBox>(kCity).count(), 0);
+            window->control(kSaveButton).click();
+            window->control(kSaveButton).click();
+
+            ASSERT_EQ(desktop.messageBoxes.size(), 3u);
+            const std::string told = desktop.messageBoxes[0].text.toUtf8();
+            EXPECT_NE(told.find(std::string(" ") + c.told + " "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.provincesListed ? "城市列表" : "省份和城市列表"), std::string::npos) << told;
+            EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
+            for (std::size_t i = 1; i < desktop.messageBoxes.size(); ++i)
+                EXPECT_EQ(desktop.messageBoxes[i].text, gbk("请选择您所在的区域！"));
+            destroyWindow(window);
+        }
+        readOnly.reset();
+        if (c.folderInItsPlace)
+            ASSERT_TRUE(QDir(folder.path()).rmdir(c.folderInItsPlace));
+    }
 }
 
 TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStands) {

@@ -75,4 +75,35 @@ private:
     bool m_root = ::geteuid() == 0;
 };
 
+// Gives the process, for a scope, a user whom permissions stop: when it runs as root, its effective user and group
+// become unprivileged ones, and the folder (which root made for itself) is opened to them.
+class UnprivilegedUser {
+public:
+    explicit UnprivilegedUser(std::string folder)
+        : m_folder(std::move(folder)) {
+        if (!m_root)
+            return;
+        struct stat status {};
+        m_mode = ::stat(m_folder.c_str(), &status) == 0 ? status.st_mode & 07777 : 0700;
+        ::chmod(m_folder.c_str(), 0777);
+        [[maybe_unused]] const int group = ::setegid(kNobody);
+        [[maybe_unused]] const int user = ::seteuid(kNobody);
+    }
+    ~UnprivilegedUser() {
+        if (!m_root)
+            return;
+        [[maybe_unused]] const int user = ::seteuid(0);
+        [[maybe_unused]] const int group = ::setegid(0);
+        ::chmod(m_folder.c_str(), m_mode);
+    }
+    UnprivilegedUser(const UnprivilegedUser&) = delete;
+    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    std::string m_folder;
+    mode_t m_mode = 0700;
+    bool m_root = ::geteuid() == 0;
+};
+
 } // namespace velmora::testing

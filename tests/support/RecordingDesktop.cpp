@@ -44,7 +44,7 @@ bool RecordingDesktop::startProgram(const Text& programPath, const std::vector<T
 
 bool RecordingDesktop::openInBrowser(const Text& address) {
     browserOpens.push_back(address);
-    return true;
+    return browserOpenSucceeds;
 }
 
 void RecordingDesktop::exitProcess(int code) {

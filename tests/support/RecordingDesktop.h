@@ -37,6 +37,7 @@ public:
     int pointerXValue = 500;
     int pointerYValue = 300;
     bool programStartSucceeds = true;
+    bool browserOpenSucceeds = true;
 
     bool runProgram(const Text& commandLine) override;
     bool startProgram(const Text& programPath, const std::vector<Text>& arguments) override;
