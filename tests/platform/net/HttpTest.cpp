@@ -54,6 +54,18 @@ TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
     EXPECT_EQ(httpGet("not an address"), Bytes());
 }
 
+TEST_F(HttpGetTest, TheCheckedGetTellsAFailedRequestFromAnEmptyBody) {
+    setHttpTimeouts({.connect = 1000ms, .whole = 1000ms});
+    stub->setFailure(FailureMode::EmptyBody);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes());
+    for (const FailureMode mode : {FailureMode::ServerError, FailureMode::Never}) {
+        stub->setFailure(mode);
+        EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
+    }
+    stub->clearFailures();
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes("57"));
+}
+
 TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
     const struct {
         std::size_t size;
