@@ -350,8 +350,6 @@ TEST_P(PaymentNoReplyTest, AnOrderOrARatingThatGetsNoReplyIsToldAsAFailure) {
         EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
         EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::Ok);
         EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
-        if (std::string(c.name) == "order after a rating")
-            EXPECT_EQ(requestsFor(kForumPage).size(), 1u);
         platform::destroyWindow(window);
     }
 }

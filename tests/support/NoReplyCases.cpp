@@ -13,7 +13,8 @@ std::vector<NoReplyCase> noReplyCases() {
     return {
         {"TimeOut",
          [](StandInService& stand, const std::string& page) {
-             platform::setHttpTimeouts({.connect = 300ms, .whole = 300ms, .blockingWhole = 300ms});
+             // Long enough for the requests that are meant to get through, even under a sanitizer.
+             platform::setHttpTimeouts({.connect = 1s, .whole = 1s, .blockingWhole = 1s});
              stand->setFailure(FailureMode::Never, page);
              return stand.serviceAddress();
          }},

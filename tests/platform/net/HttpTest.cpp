@@ -55,15 +55,14 @@ TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
 }
 
 TEST_F(HttpGetTest, TheCheckedGetTellsAFailedRequestFromAnEmptyBody) {
-    setHttpTimeouts({.connect = 1000ms, .whole = 1000ms});
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes("57"));
     stub->setFailure(FailureMode::EmptyBody);
     EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes());
-    for (const FailureMode mode : {FailureMode::ServerError, FailureMode::Never}) {
-        stub->setFailure(mode);
-        EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
-    }
-    stub->clearFailures();
-    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes("57"));
+    stub->setFailure(FailureMode::ServerError);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
+    setHttpTimeouts({.connect = 1000ms, .whole = 1000ms});
+    stub->setFailure(FailureMode::Never);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
 }
 
 TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
