@@ -3,6 +3,7 @@
 #include "account/VerificationCode.h"
 #include "app/ColorScheme.h"
 #include "app/MemberState.h"
+#include "app/SendableFields.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
@@ -24,6 +25,7 @@
 #include "service/WaitedRequest.h"
 
 #include <functional>
+#include <optional>
 
 namespace velmora::account {
 namespace {
@@ -156,6 +158,13 @@ void RegisterWindow::onRegisterSubmitClicked() {
         showError("请输入准确的密码钥匙"_gbk);
         return;
     }
+    if (!app::fieldsSendable({{control(kNameBox), control(kNameLabel)},
+                              {control(kPasswordBox), control(kPasswordLabel)},
+                              {control(kConfirmBox), control(kConfirmLabel)},
+                              {control(kKeyBox), control(kKeyLabel)},
+                              {control(kEmailBox), control(kEmailLabel)},
+                              {control(kCodeBox), control(kCodeLabel)}}))
+        return;
     // Both requests go out on the user-interface thread itself: no window message runs until the service answers.
     if (!verificationCodeAccepted(control(kCodeBox).text())) {
         showError("验证码错误，请重新注册！"_gbk);
@@ -168,14 +177,19 @@ void RegisterWindow::onRegisterSubmitClicked() {
         showError("两次密码输入不一致或者没有输入密码"_gbk);
         return;
     }
-    const Text reply = service::fetchReply(service::buildAddress(app::memberState().serverBase, "/vpx/reg.asp",
-                                                                 {{"username", name},
-                                                                  {"password", service::hashPassword16(password)},
-                                                                  {"password1", service::hashPassword16(confirmation)},
-                                                                  {"passwd", service::hashPassword16(key)},
-                                                                  {"email", email},
-                                                                  {"submit", "ok"}}));
-    messageBox(shownRegistrationReply(reply), MessageIcon::Information, MessageButtons::Ok);
+    const std::optional<Text> reply =
+        service::tryFetchReply(service::buildAddress(app::memberState().serverBase, "/vpx/reg.asp",
+                                                     {{"username", name},
+                                                      {"password", service::hashPassword16(password)},
+                                                      {"password1", service::hashPassword16(confirmation)},
+                                                      {"passwd", service::hashPassword16(key)},
+                                                      {"email", email},
+                                                      {"submit", "ok"}}));
+    if (!reply) {
+        showError("注册没有完成：服务器没有正常回应，请检查网络连接后重试。"_gbk);
+        return;
+    }
+    messageBox(shownRegistrationReply(*reply), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void RegisterWindow::onRegisterCloseClicked() {

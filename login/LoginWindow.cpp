@@ -5,6 +5,7 @@
 #include "account/RecoverPasswordWindow.h"
 #include "app/ColorScheme.h"
 #include "app/MemberState.h"
+#include "app/SendableFields.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
 #include "login/LoginRecordFile.h"
@@ -360,6 +361,9 @@ void LoginWindow::onLoginButtonClicked() {
     // One login at a time: the soft keyboard's "et" during a login does nothing.
     static bool running = false;
     if (running)
+        return;
+    if (!app::fieldsSendable(
+            {{control(kNameBox), control(kNameCaption)}, {control(kPasswordBox), control(kPasswordCaption)}}))
         return;
     running = true;
     setVisible(false);

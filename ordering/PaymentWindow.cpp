@@ -2,6 +2,7 @@
 
 #include "app/ColorScheme.h"
 #include "app/MemberState.h"
+#include "app/SendableFields.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
 #include "platform/text/TextOps.h"
@@ -16,6 +17,7 @@
 #include "service/DetachedRequest.h"
 #include "service/Reply.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmora::ordering {
@@ -85,22 +87,36 @@ Text orderAddress(const Text& goodsNumber, const Text& paymentCode) {
         {{"soft_user", member.userName}, {"soft_serial", goodsNumber}, {"payment", paymentCode}});
 }
 
-void showOrderReply(const Text& reply) {
-    messageBox(reply, MessageIcon::Information, MessageButtons::Ok);
+void showError(const Text& text) {
+    messageBox(text, MessageIcon::Error, MessageButtons::Ok);
+}
+
+// The service's reply as it stands; an order that got no reply at all is told as such.
+void showOrderReply(const std::optional<Text>& reply) {
+    if (reply)
+        messageBox(*reply, MessageIcon::Information, MessageButtons::Ok);
+    else
+        showError("订购没有完成：服务器没有正常回应，请检查网络连接后重试。"_gbk);
 }
 
 struct ForumPayment {
-    enum class Result { Ordered, NotEnoughPoints, Failed };
+    enum class Result { Ordered, RatedButNotOrdered, NotEnoughPoints, NotRated, Failed };
     Result result = Result::Failed;
     Text orderReply;
 };
 
 // On the worker: the rating first, and the order only when the rating succeeded.
 ForumPayment rateThenOrder(const Text& ratingAddress, const Text& orderAddress) {
-    const Text rating = service::fetchReply(ratingAddress);
-    if (service::replyContains(rating, "用户积分评定成功"_gbk))
-        return {ForumPayment::Result::Ordered, service::fetchReply(orderAddress)};
-    if (service::replyContains(rating, "分值不够"_gbk))
+    const std::optional<Text> rating = service::tryFetchReply(ratingAddress);
+    if (!rating)
+        return {ForumPayment::Result::NotRated, {}};
+    if (service::replyContains(*rating, "用户积分评定成功"_gbk)) {
+        std::optional<Text> order = service::tryFetchReply(orderAddress);
+        if (!order)
+            return {ForumPayment::Result::RatedButNotOrdered, {}};
+        return {ForumPayment::Result::Ordered, std::move(*order)};
+    }
+    if (service::replyContains(*rating, "分值不够"_gbk))
         return {ForumPayment::Result::NotEnoughPoints, {}};
     return {};
 }
@@ -110,11 +126,18 @@ void showForumPayment(const ForumPayment& payment) {
     case ForumPayment::Result::Ordered:
         showOrderReply(payment.orderReply);
         break;
+    case ForumPayment::Result::RatedButNotOrdered:
+        // The points are spent: the member has to know that the order is what went missing.
+        showError("论坛积分已评定，但订单没有提交：服务器没有正常回应。请与客服联系。"_gbk);
+        break;
+    case ForumPayment::Result::NotRated:
+        showError("论坛积分评定没有完成：论坛没有正常回应，订单没有提交，请检查网络连接后重试。"_gbk);
+        break;
     case ForumPayment::Result::NotEnoughPoints:
-        messageBox("您的积分不足以支付，请多多劳动赚钱再买，呵呵！"_gbk, MessageIcon::Error, MessageButtons::Ok);
+        showError("您的积分不足以支付，请多多劳动赚钱再买，呵呵！"_gbk);
         break;
     case ForumPayment::Result::Failed:
-        messageBox("购买失败，请重新购买！"_gbk, MessageIcon::Error, MessageButtons::Ok);
+        showError("购买失败，请重新购买！"_gbk);
         break;
     }
 }
@@ -166,6 +189,9 @@ void PaymentWindow::onPaymentPayClicked() {
             messageBox("请完整输入您在Tessic论坛用户名和密码，以便支付"_gbk, MessageIcon::None, MessageButtons::Ok);
             break;
         }
+        if (!app::fieldsSendable({{control(kForumUser), control(kForumUserCaption)},
+                                  {control(kForumPassword), control(kForumPasswordCaption)}}))
+            break;
         payWithForumPoints();
         break;
     default:
@@ -180,7 +206,7 @@ void PaymentWindow::onPaymentCloseClicked() {
 void PaymentWindow::placeCoinOrder() {
     const Text paymentCode = control<ComboBox>(kPaymentCodes).itemText(control<ComboBox>(kMethodList).selection());
     const Text address = orderAddress(control(kGoodsNumber).text(), paymentCode);
-    service::runDetachedRequest([address] { return service::fetchReply(address); }, showOrderReply);
+    service::runDetachedRequest([address] { return service::tryFetchReply(address); }, showOrderReply);
 }
 
 void PaymentWindow::payWithForumPoints() {

@@ -38,8 +38,8 @@ Text testInfoReportAddress(const Text& base, const TestInfoReport& report) {
                                   {"item_id", report.itemId}});
 }
 
-Text submitTestInfo(const Text& base, const TestInfoReport& report) {
-    return service::fetchReply(testInfoReportAddress(base, report));
+std::optional<Text> submitTestInfo(const Text& base, const TestInfoReport& report) {
+    return service::tryFetchReply(testInfoReportAddress(base, report));
 }
 
 } // namespace velmora::report

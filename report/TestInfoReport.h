@@ -2,6 +2,8 @@
 
 #include "platform/text/Text.h"
 
+#include <optional>
+
 namespace velmora::report {
 
 using platform::Text;
@@ -33,7 +35,8 @@ struct TestInfoReport {
 // The address of a new report: the summary and the details with each CR LF as "<br>", the place as it is.
 Text testInfoReportAddress(const Text& base, const TestInfoReport& report);
 
-// Sends the report and returns the service's reply as it stands ("" when the request failed). Runs on a worker.
-Text submitTestInfo(const Text& base, const TestInfoReport& report);
+// Sends the report and returns the service's reply as it stands, or none when the request got no reply at all. Runs on
+// a worker.
+std::optional<Text> submitTestInfo(const Text& base, const TestInfoReport& report);
 
 } // namespace velmora::report

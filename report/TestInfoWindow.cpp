@@ -1,5 +1,6 @@
 #include "report/TestInfoWindow.h"
 
+#include "app/SendableFields.h"
 #include "app/SiteAddresses.h"
 #include "app/WindowTable.h"
 #include "platform/ui/UserDialogs.h"
@@ -256,6 +257,18 @@ void TestInfoWindow::onTestInfoSaveClicked() {
         control(kProvince).focus();
         return;
     }
+    const auto field = [this](const char* box, const char* label) {
+        return app::SendableField{control(box), control(label)};
+    };
+    if (!app::fieldsSendable(
+            {field(kItemNumber, "标签1"),   field(kUserName, "标签2"),   field(kItemName, "标签3"),
+             field(kItemVersion, "标签4"),  field(kReportType, "标签5"), field(kItemState, "标签6"),
+             field(kProblemPlace, "标签7"), field(kSummary, "标签9"),    field(kReporterName, "标签10"),
+             field(kProvince, "标签11"),    field(kCity, "标签12"),      field(kIdentityNumber, "标签13"),
+             field(kHomeAddress, "标签14"), field(kHomeZip, "标签15"),   field(kMailingAddress, "标签16"),
+             field(kMailingZip, "标签17"),  field(kPhone, "标签18"),     field(kMobilePhone, "标签19"),
+             field(kEmail, "标签20"),       field(kDetails, "标签21")}))
+        return;
     // The fields are read here, on the user-interface thread; the worker only sends them.
     const TestInfoReport report{.userName = control(kUserName).text(),
                                 .itemName = control(kItemName).text(),
@@ -280,7 +293,13 @@ void TestInfoWindow::onTestInfoSaveClicked() {
     // The reply is shown whether or not the form is still open.
     service::runDetachedRequest(
         [base = testInfoFormState().testInfoBaseUrl, report] { return submitTestInfo(base, report); },
-        [](const Text& reply) { messageBox(reply, MessageIcon::Information, MessageButtons::Ok); });
+        [](const std::optional<Text>& reply) {
+            if (reply)
+                messageBox(*reply, MessageIcon::Information, MessageButtons::Ok);
+            else
+                messageBox("报告没有提交：服务器没有正常回应，请检查网络连接后重试。"_gbk, MessageIcon::Error,
+                           MessageButtons::Ok);
+        });
 }
 
 void TestInfoWindow::onTestInfoReloadClicked() {

@@ -109,13 +109,17 @@ void setHttpTimeouts(HttpTimeouts timeouts) {
 }
 
 Bytes httpGet(const Text& address, HttpWait wait) {
+    return tryHttpGet(address, wait).value_or(Bytes());
+}
+
+std::optional<Bytes> tryHttpGet(const Text& address, HttpWait wait) {
     const CurlLibrary* library = curlReady();
     if (!library)
-        return {};
+        return std::nullopt;
     EasyHandle handle(*library);
     CURL* curl = handle.get();
     if (!curl)
-        return {};
+        return std::nullopt;
 
     const std::string url = percentEncode(address, allowedInAddress).bytes();
     Bytes body;
@@ -135,11 +139,11 @@ Bytes httpGet(const Text& address, HttpWait wait) {
     library->easySetopt(curl, CURLOPT_USERAGENT, "Velmora");
 
     if (library->easyPerform(curl) != CURLE_OK)
-        return {};
+        return std::nullopt;
     long status = 0;
     library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300)
-        return {};
+        return std::nullopt;
     return body;
 }
 

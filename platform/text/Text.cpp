@@ -18,9 +18,12 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts what converts; a byte sequence that does not becomes `replacement` and the scan goes on.
-    std::string convert(std::string_view input, std::string_view replacement) {
+    // Converts what converts; a byte sequence that does not becomes `replacement` and the scan goes on. `whole`, when
+    // given, tells whether everything converted.
+    std::string convert(std::string_view input, std::string_view replacement, bool* whole = nullptr) {
         std::string out;
+        if (whole)
+            *whole = m_handle != reinterpret_cast<iconv_t>(-1);
         if (m_handle == reinterpret_cast<iconv_t>(-1))
             return out;
         iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
@@ -37,6 +40,8 @@ public:
             if (errno == E2BIG)
                 continue;
             // EILSEQ or EINVAL: skip one byte of the input and mark the place.
+            if (whole)
+                *whole = false;
             out += replacement;
             ++in;
             --inLeft;
@@ -53,11 +58,23 @@ private:
     iconv_t m_handle;
 };
 
+Converter& utf8ToGbk() {
+    thread_local Converter toGbk("GBK", "UTF-8");
+    return toGbk;
+}
+
 } // namespace
 
 Text Text::fromUtf8(std::string_view utf8) {
-    thread_local Converter toGbk("GBK", "UTF-8");
-    return Text(toGbk.convert(utf8, "?"));
+    return Text(utf8ToGbk().convert(utf8, "?"));
+}
+
+std::optional<Text> Text::fromUtf8Exactly(std::string_view utf8) {
+    bool whole = false;
+    std::string gbk = utf8ToGbk().convert(utf8, "", &whole);
+    if (!whole)
+        return std::nullopt;
+    return Text(std::move(gbk));
 }
 
 std::string Text::toUtf8() const {

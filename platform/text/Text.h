@@ -3,6 +3,7 @@
 #include <cassert>
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,10 @@ public:
     explicit Text(std::string_view gbkBytes)
         : m_bytes(gbkBytes) {}
 
+    // A character that GBK cannot hold becomes one "?" per byte of it.
     static Text fromUtf8(std::string_view utf8);
+    // None when the text holds a character that GBK cannot (an emoji, for instance).
+    static std::optional<Text> fromUtf8Exactly(std::string_view utf8);
     std::string toUtf8() const;
 
     const std::string& bytes() const { return m_bytes; }

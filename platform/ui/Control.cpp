@@ -32,6 +32,11 @@ Text Control::text() const {
     return c ? c->text() : Text();
 }
 
+std::optional<Text> Control::exactText() const {
+    const ControlWidget* c = controlWidget();
+    return c ? c->exactText() : Text();
+}
+
 void Control::setText(const Text& text) {
     if (ControlWidget* c = controlWidget())
         c->setText(text);

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::platform {
@@ -26,6 +27,9 @@ public:
     // The caption or the text, whichever the kind shows.
     Text text() const;
     void setText(const Text& text);
+    // The text, or none when the user has typed a character that GBK cannot hold (an emoji, for instance): text()
+    // then gives "?" in its place, which is not what was typed.
+    std::optional<Text> exactText() const;
 
     bool visible() const;
     void setVisible(bool visible);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::platform {
@@ -42,6 +43,8 @@ public:
     virtual void setPlace(const QRect& place) { widget()->setGeometry(place); }
 
     virtual Text text() const { return {}; }
+    // Kinds the user types into answer none when the text holds a character that GBK cannot.
+    virtual std::optional<Text> exactText() const { return text(); }
     virtual void setText(const Text&) {}
     virtual Color backColor() const { return m_back; }
     virtual void setBackColor(Color color);

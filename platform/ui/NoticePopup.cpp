@@ -37,12 +37,15 @@ NoticePopup::NoticePopup(const NoticeRequest& request)
     // Colours through palettes rather than a style sheet, which would put a style of its own behind every part.
     fillBackground(*this, request.secondColor != kNoColor ? toQColor(request.secondColor) : QColor(Qt::white));
 
+    // The title and the body carry the member's name and details as the service gave them.
     auto* title = new QLabel(toQString(request.title), this);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(noticeFont(request.titleFont, request.titleFontSize, true));
     title->setMargin(4);
     fillBackground(*title, m_edge);
 
     auto* body = new QLabel(toQString(request.body).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
+    body->setTextFormat(Qt::PlainText);
     body->setFont(noticeFont(request.bodyFont, request.bodyFontSize, false));
     body->setWordWrap(true);
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace velmora::platform {
@@ -23,6 +24,11 @@ inline QString withLiteralAmpersands(QString caption) {
 
 inline Text fromQString(const QString& text) {
     return Text::fromUtf8(text.toStdString());
+}
+
+// None when the text holds a character that GBK cannot.
+inline std::optional<Text> exactlyFromQString(const QString& text) {
+    return Text::fromUtf8Exactly(text.toStdString());
 }
 
 } // namespace velmora::platform

@@ -16,6 +16,8 @@ public:
     MessageAnswer messageBox(const MessageBoxRequest& request) override {
         QMessageBox box;
         box.setWindowTitle(request.title ? toQString(*request.title) : QString::fromUtf8(kDefaultMessageTitle));
+        // Replies of the service are shown as they stand: a reply that looks like markup is not rendered.
+        box.setTextFormat(Qt::PlainText);
         box.setText(toQString(request.text));
         box.setIcon(qtIcon(request.icon));
         box.setStandardButtons(qtButtons(request.buttons));

@@ -9,7 +9,9 @@
 #include "platform/ui/WindowManager.h"
 #include "service/PasswordDigest.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/NoReplyCases.h"
 #include "tests/support/StandInService.h"
+#include "tests/support/Typing.h"
 #include "tests/support/WindowTest.h"
 
 #include <QImage>
@@ -383,6 +385,61 @@ TEST_F(RegisterWindowTest, TheCheckAndTheRegistrationCarryTheirValuesPercentEnco
     EXPECT_EQ(requests[2].rawQuery(), "username=%D0%C2%2B%D3%C3%BB%A7%20%25%26&password=" + pw + "&password1=" + pw +
                                           "&passwd=" + key + "&email=a%2Bb%3Dc%40%C0%FD.cn%23&submit=ok");
 }
+
+TEST_F(RegisterWindowTest, AFieldGbkCannotHoldIsRefusedNamingItsFieldAndNothingIsSent) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* field;
+    } cases[] = {{kNameBox, "x😀y&z", "用户名"}, {kPasswordBox, "pw😀", "密码"}, {kConfirmBox, "pw😀", "重复密码"},
+                 {kKeyBox, "key😀", "密码钥匙"}, {kEmailBox, "a😀@b.c", "邮箱"}, {kCodeBox, "12😀", "验证码"}};
+    RegisterWindow* window = open();
+    for (const auto& c : cases) {
+        window->control(kNameBox).setText("name");
+        window->control(kEmailBox).setText("a@b.c");
+        window->control(kKeyBox).setText("key");
+        window->control(kPasswordBox).setText("pw");
+        window->control(kConfirmBox).setText("pw");
+        window->control(kCodeBox).setText(Text(service->verificationCode()));
+        testing::typeText(window->control(c.box), c.typed);
+        desktop.clearRecords();
+        window->control(kSubmitButton).click();
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u) << c.field;
+        EXPECT_EQ(desktop.messageBoxes[0].text.toUtf8(),
+                  std::string("“") + c.field + "”中有无法发送的字符（例如表情符号），请修改后再试。");
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    }
+    EXPECT_TRUE(codeRequests("2").empty());
+    EXPECT_TRUE(service.requestsFor(kRegisterPage).empty());
+}
+
+class RegisterNoReplyTest : public RegisterWindowTest, public ::testing::WithParamInterface<testing::NoReplyCase> {
+protected:
+    void TearDown() override {
+        testing::resetNoReply();
+        RegisterWindowTest::TearDown();
+    }
+};
+
+TEST_P(RegisterNoReplyTest, ARegistrationThatGetsNoReplyIsToldAsAFailure) {
+    RegisterWindow* window = open();
+    app::memberState().serverBase = GetParam().arrange(service, kRegisterPage);
+    window->control(kNameBox).setText("name");
+    window->control(kEmailBox).setText("a@b.c");
+    window->control(kKeyBox).setText("key");
+    window->control(kPasswordBox).setText("pw");
+    window->control(kConfirmBox).setText("pw");
+    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    window->control(kSubmitButton).click();
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("注册没有完成：服务器没有正常回应，请检查网络连接后重试。"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(windowExists(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoReply, RegisterNoReplyTest, ::testing::ValuesIn(testing::noReplyCases()),
+                         testing::caseName<testing::NoReplyCase>);
 
 } // namespace
 } // namespace velmora::account

@@ -18,6 +18,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/FileModes.h"
 #include "tests/support/StandInService.h"
+#include "tests/support/Typing.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -284,6 +285,27 @@ TEST_F(LoginSequenceTest, AnUnreachableServiceIsANetworkError) {
     ASSERT_EQ(desktop.messageBoxes.size(), 1u);
     EXPECT_EQ(desktop.messageBoxes[0].title, gbk("网络错误"));
     EXPECT_TRUE(windowExists<LoginWindow>());
+}
+
+TEST_F(LoginSequenceTest, ANameOrPasswordGbkCannotHoldIsRefusedNamingItsFieldAndNothingIsSent) {
+    const struct {
+        int tab;
+        const char* box;
+        const char* field;
+    } cases[] = {{1, kNameBox, "Velmora号码"}, {2, kPasswordBox, "用户密码"}, {3, kNameBox, "邮箱地址"}};
+    for (const auto& c : cases) {
+        typeLogin(c.tab, "10001", "zs123456");
+        testing::typeText(loginWindow->control(c.box), "x😀y&z");
+        desktop.clearRecords();
+        pressLogin();
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u) << c.field;
+        EXPECT_EQ(desktop.messageBoxes[0].text.toUtf8(),
+                  std::string("“") + c.field + "”中有无法发送的字符（例如表情符号），请修改后再试。");
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+        EXPECT_TRUE(loginWindow->visible());
+        EXPECT_FALSE(windowExists<mainwindow::MainWindow>());
+    }
+    EXPECT_TRUE(service->requests().empty());
 }
 
 TEST_F(LoginSequenceTest, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {

@@ -1,4 +1,5 @@
 #include "ordering/PaymentWindow.h"
+#include "app/SiteAddresses.h"
 #include "ordering/OrderWindow.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -6,6 +7,9 @@
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/TreeBoxWidget.h"
 #include "tests/ordering/OrderingFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/NoReplyCases.h"
+#include "tests/support/Typing.h"
 
 #include <QLineEdit>
 
@@ -285,6 +289,93 @@ TEST_F(PaymentWindowTest, TheOrderAndTheForumRatingCarryTheirValuesPercentEncode
     EXPECT_EQ(ratings[0].rawQuery(), "id=55790&uuid=3479&userid=3479&uid=3479&fz=20&state=20&r1=20&ufz=20"
                                      "&UserName=%C0%EE%26%CB%C4%3D&Password=p%2Bq%20%25%23&submit=ok");
 }
+
+TEST_F(PaymentWindowTest, AnOrderReplyThatArrivesIsShownAsItStandsEvenEmptyOrBroken) {
+    for (const auto mode : {devservice::FailureMode::EmptyBody, devservice::FailureMode::Malformed}) {
+        stand->setFailure(mode, kOrderPage);
+        const Text expected = service::fetchReply(stand.serviceAddress() + kOrderPage);
+        desktop.clearRecords();
+        ASSERT_NE(open("1005", "1.5"), nullptr);
+        pay();
+        ASSERT_TRUE(waitForMessageBoxes(1));
+        EXPECT_EQ(desktop.messageBoxes[0].text, expected);
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Information);
+        platform::destroyWindow(window);
+    }
+}
+
+TEST_F(PaymentWindowTest, AForumNameOrPasswordGbkCannotHoldIsRefusedNamingItsFieldAndNothingIsSent) {
+    const struct {
+        const char* box;
+        const char* field;
+    } cases[] = {{kForumUser, "用户名称"}, {kForumPassword, "用户密码"}};
+    ASSERT_NE(open("1002", "2"), nullptr);
+    choose(kForumPoints);
+    for (const auto& c : cases) {
+        desktop.clearRecords();
+        fillForum("张三", "bbs123");
+        testing::typeText(window->control(c.box), "x😀y&z");
+        pay();
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u) << c.field;
+        EXPECT_EQ(shownTexts()[0], std::string("“") + c.field + "”中有无法发送的字符（例如表情符号），请修改后再试。");
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    }
+    EXPECT_TRUE(waitForDetachedRequests());
+    EXPECT_TRUE(stand->requests().empty());
+}
+
+class PaymentNoReplyTest : public PaymentWindowTest, public ::testing::WithParamInterface<testing::NoReplyCase> {
+protected:
+    void TearDown() override {
+        testing::resetNoReply();
+        PaymentWindowTest::TearDown();
+    }
+};
+
+TEST_P(PaymentNoReplyTest, AnOrderOrARatingThatGetsNoReplyIsToldAsAFailure) {
+    const struct {
+        const char* name;
+        int method;
+        const char* failingPage;
+        const char* shown;
+    } cases[] = {
+        {"coin order", kVirtualCoins, kOrderPage, "订购没有完成：服务器没有正常回应，请检查网络连接后重试。"},
+        {"forum rating", kForumPoints, kForumPage,
+         "论坛积分评定没有完成：论坛没有正常回应，订单没有提交，请检查网络连接后重试。"},
+        {"order after a rating", kForumPoints, kOrderPage,
+         "论坛积分已评定，但订单没有提交：服务器没有正常回应。请与客服联系。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stand->clearFailures();
+        stand->clearPageReplies();
+        stand->clearRequests();
+        desktop.clearRecords();
+        stand.installSiteAddresses();
+        app::memberState().serverBase = stand.serviceAddress();
+        const Text base = GetParam().arrange(stand, c.failingPage);
+        if (std::string(c.failingPage) == kForumPage)
+            app::setSiteAddresses(stand.serviceAddress(), base + "/forum");
+        else
+            app::memberState().serverBase = base;
+
+        ASSERT_NE(open("1002", "2"), nullptr);
+        choose(c.method);
+        fillForum("张三", "bbs123");
+        pay();
+        ASSERT_TRUE(waitForMessageBoxes(1));
+        ASSERT_TRUE(waitForDetachedRequests());
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(shownTexts()[0], c.shown);
+        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::Ok);
+        EXPECT_FALSE(desktop.messageBoxes[0].title.has_value());
+        platform::destroyWindow(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NoReply, PaymentNoReplyTest, ::testing::ValuesIn(testing::noReplyCases()),
+                         testing::caseName<testing::NoReplyCase>);
 
 } // namespace
 } // namespace velmora::ordering

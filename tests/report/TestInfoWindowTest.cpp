@@ -8,8 +8,11 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "report/RegionTable.h"
 #include "report/TestInfoFormState.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FileModes.h"
+#include "tests/support/NoReplyCases.h"
 #include "tests/support/StandInService.h"
+#include "tests/support/Typing.h"
 #include "tests/support/WindowTest.h"
 
 #include <QApplication>
@@ -487,7 +490,7 @@ TEST_F(TestInfoWindowTest, SavingSendsEveryFieldInOrderAndShowsTheReplyAsItStand
     EXPECT_EQ(window->control(kStatusLine).text(), gbk("等待提交"));
     EXPECT_EQ(window->control(kSummary).text(), gbk("一\r\n二\r\n"));
 
-    // An unreachable service: an empty box.
+    // An empty reply is shown as it stands: an empty box.
     stand->setFailure(devservice::FailureMode::EmptyBody, kSubmitPage);
     window->control(kSaveButton).click();
     ASSERT_TRUE(waitForMessageBoxes(3));
@@ -513,6 +516,56 @@ TEST_F(TestInfoWindowTest, ASubmissionSendsTheFieldsOfItsClickAndShowsItsReplyAf
     EXPECT_EQ(requests[0].value("itemname"), "Velmora 客户端");
     expectBox(desktop.messageBoxes[0], gbk("评测信息提交成功，谢谢您的参与！"), MessageIcon::Information);
 }
+
+TEST_F(TestInfoWindowTest, AFieldGbkCannotHoldIsRefusedNamingItsFieldAndNothingIsSent) {
+    TestInfoWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    choose(*window, kProvince, "北京");
+    choose(*window, kCity, "北京");
+    const std::pair<const char*, const char*> fields[] = {
+        {kItemName, "项目名称"},    {kItemVersion, "项目版本"}, {kProblemPlace, "报告位置"},
+        {kSummary, "报告简介"},     {kReporterName, "用户名"},  {kIdentityNumber, "身份证号"},
+        {kHomeAddress, "家庭住址"}, {kHomeZip, "邮编"},         {kMailingAddress, "通信地址"},
+        {kMailingZip, "邮编"},      {kPhone, "固定电话"},       {kMobilePhone, "移动电话"},
+        {kEmail, "邮件"},           {kDetails, "报告详细说明"},
+    };
+    for (const auto& [box, field] : fields) {
+        const Text before = window->control(box).text();
+        testing::typeText(window->control(box), "x😀y&z");
+        desktop.clearRecords();
+        window->control(kSaveButton).click();
+        ASSERT_EQ(desktop.messageBoxes.size(), 1u) << field;
+        expectBox(desktop.messageBoxes[0],
+                  gbk((std::string("“") + field + "”中有无法发送的字符（例如表情符号），请修改后再试。").c_str()),
+                  MessageIcon::Error);
+        window->control(box).setText(before);
+    }
+    settle();
+    EXPECT_EQ(requestCount(kSubmitPage), 0u);
+}
+
+class TestInfoNoReplyTest : public TestInfoWindowTest, public ::testing::WithParamInterface<testing::NoReplyCase> {
+protected:
+    void TearDown() override {
+        testing::resetNoReply();
+        TestInfoWindowTest::TearDown();
+    }
+};
+
+TEST_P(TestInfoNoReplyTest, ASubmissionThatGetsNoReplyIsToldAsAFailure) {
+    TestInfoWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    choose(*window, kProvince, "北京");
+    choose(*window, kCity, "北京");
+    testInfoFormState().testInfoBaseUrl = GetParam().arrange(stand, kSubmitPage);
+    window->control(kSaveButton).click();
+    ASSERT_TRUE(waitForMessageBoxes(1));
+    expectBox(desktop.messageBoxes[0], gbk("报告没有提交：服务器没有正常回应，请检查网络连接后重试。"),
+              MessageIcon::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoReply, TestInfoNoReplyTest, ::testing::ValuesIn(testing::noReplyCases()),
+                         testing::caseName<testing::NoReplyCase>);
 
 TEST_F(TestInfoWindowTest, TabRunsInTheDesignOrderOnEveryPage) {
     TestInfoWindow* window = open();

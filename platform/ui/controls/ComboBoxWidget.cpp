@@ -18,6 +18,10 @@ Text ComboBoxWidget::text() const {
     return fromQString(currentText());
 }
 
+std::optional<Text> ComboBoxWidget::exactText() const {
+    return exactlyFromQString(currentText());
+}
+
 void ComboBoxWidget::setText(const Text& text) {
     if (isEditable())
         lineEdit()->setText(toQString(text));

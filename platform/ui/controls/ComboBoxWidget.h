@@ -13,6 +13,7 @@ public:
 
     QWidget* widget() override { return this; }
     Text text() const override;
+    std::optional<Text> exactText() const override;
     void setText(const Text& text) override;
     int selection() const { return currentIndex(); }
     void setSelection(int index);

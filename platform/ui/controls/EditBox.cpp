@@ -33,7 +33,11 @@ EditBox::EditBox(const Control& control)
     : Control(ofKind<EditBoxWidget, MultiLineEditWidget>(control)) {}
 
 void EditBox::appendText(const Text& more) {
-    setText(text() + more);
+    // The box's own append keeps knowing whether the user typed what no GBK text holds.
+    if (auto* line = dynamic_cast<EditBoxWidget*>(controlWidget()))
+        line->appendText(more);
+    else if (auto* lines = dynamic_cast<MultiLineEditWidget*>(controlWidget()))
+        lines->appendText(more);
 }
 
 } // namespace velmora::platform

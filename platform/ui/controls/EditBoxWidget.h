@@ -13,12 +13,15 @@ public:
 
     QWidget* widget() override { return this; }
     Text text() const override;
+    std::optional<Text> exactText() const override;
     void setText(const Text& text) override;
     // The box's text keeps its bytes: a masked box may hold bytes no keyboard makes.
     void appendText(const Text& more);
 
 private:
     Text m_bytes;
+    // False once the user has typed a character that m_bytes cannot hold.
+    bool m_exact = true;
     bool m_syncing = false;
 };
 

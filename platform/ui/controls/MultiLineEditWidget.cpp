@@ -9,9 +9,21 @@ MultiLineEditWidget::MultiLineEditWidget(QWidget* parent)
     setTabChangesFocus(true);
 }
 
+namespace {
+
+// Lines end in CR LF, as the program's texts expect.
+QString withCrLf(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+} // namespace
+
 Text MultiLineEditWidget::text() const {
-    // Lines end in CR LF, as the program's texts expect.
-    return fromQString(toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return fromQString(withCrLf(toPlainText()));
+}
+
+std::optional<Text> MultiLineEditWidget::exactText() const {
+    return exactlyFromQString(withCrLf(toPlainText()));
 }
 
 void MultiLineEditWidget::setText(const Text& text) {

@@ -12,6 +12,7 @@ public:
 
     QWidget* widget() override { return this; }
     Text text() const override;
+    std::optional<Text> exactText() const override;
     void setText(const Text& text) override;
     void appendText(const Text& more);
 };

@@ -54,6 +54,17 @@ TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
     EXPECT_EQ(httpGet("not an address"), Bytes());
 }
 
+TEST_F(HttpGetTest, TheCheckedGetTellsAFailedRequestFromAnEmptyBody) {
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes("57"));
+    stub->setFailure(FailureMode::EmptyBody);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), Bytes());
+    stub->setFailure(FailureMode::ServerError);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
+    setHttpTimeouts({.connect = 1000ms, .whole = 1000ms});
+    stub->setFailure(FailureMode::Never);
+    EXPECT_EQ(tryHttpGet(address("/vpx/online_num.asp")), std::nullopt);
+}
+
 TEST_F(HttpGetTest, AReplyOverTheSizeLimitIsAFailedRequest) {
     const struct {
         std::size_t size;

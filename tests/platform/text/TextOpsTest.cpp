@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace velmora::platform {
 namespace {
@@ -41,6 +43,28 @@ TEST(TextConversion, GbkRoundTrips) {
     EXPECT_EQ(("à"_gbk).bytes(), "\xA8\xA4");
     // A byte that is no GBK character still converts, as a replacement mark.
     EXPECT_EQ(Text(std::string("a\xFF")).toUtf8(), "a\xEF\xBF\xBD");
+}
+
+TEST(TextConversion, AnExactConversionRefusesWhatGbkCannotHold) {
+    const struct {
+        const char* utf8;
+        std::optional<std::string> gbk;
+    } cases[] = {
+        {"", ""},
+        {"x y&z", "x y&z"},
+        {"张三", "\xD5\xC5\xC8\xFD"},
+        {"x😀y&z", std::nullopt},
+        {"张😀", std::nullopt},
+        {"😀", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Text> exact = Text::fromUtf8Exactly(c.utf8);
+        ASSERT_EQ(exact.has_value(), c.gbk.has_value()) << c.utf8;
+        if (exact)
+            EXPECT_EQ(exact->bytes(), *c.gbk) << c.utf8;
+    }
+    // The plain conversion still gives a text: one "?" for each byte of the emoji.
+    EXPECT_EQ(Text::fromUtf8("x😀y&z"), Text("x????y&z"));
 }
 
 TEST(TextOps, BytePositionsAndClipping) {

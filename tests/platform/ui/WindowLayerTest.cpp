@@ -9,6 +9,7 @@
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/TimerWidget.h"
+#include "tests/support/Typing.h"
 #include "tests/support/WindowTest.h"
 
 #include <QImage>
@@ -39,6 +40,7 @@ constexpr ControlDesign kProbeControls[] = {
     {.name = "列表1", .kind = ComboBox::kDropDownList, .place = {10, 150, 120, 20}, .items = "甲\n乙"},
     {.name = "密码框", .kind = EditBox::kPassword, .place = {90, 120, 100, 20}},
     {.name = "和键", .kind = Button::kSkinned, .place = {200, 120, 21, 24}, .caption = "&"},
+    {.name = "说明框", .kind = EditBox::kMultiLine, .place = {210, 10, 80, 60}},
 };
 
 class ProbeWindow : public Window {
@@ -191,6 +193,25 @@ TEST_F(WindowLayerTest, CombosKeepItemsAndTheTypedText) {
     names.setSelection(0);
     EXPECT_EQ(names.count(), 0);
     EXPECT_EQ(names.itemText(names.selection()), Text());
+}
+
+TEST_F(WindowLayerTest, ATypedCharacterGbkCannotHoldLeavesTheTextWithoutAnExactForm) {
+    auto* window = loadWindow<ProbeWindow>();
+    for (const char* name : {"姓名框", "密码框", "说明框"}) {
+        const Control box = window->control(name);
+        testing::typeText(box, "x😀y");
+        EXPECT_FALSE(box.exactText()) << name;
+        EXPECT_EQ(box.text(), Text("x????y")) << name;
+        testing::typeText(box, "张三&");
+        EXPECT_EQ(box.exactText(), gbk("张三&")) << name;
+    }
+    // A soft key typed after the emoji leaves it unheld; a text the program sets is held whole.
+    EditBox password = window->control<EditBox>("密码框");
+    testing::typeText(password, "😀");
+    password.appendText("a");
+    EXPECT_FALSE(password.exactText());
+    password.setText("abc");
+    EXPECT_EQ(password.exactText(), Text("abc"));
 }
 
 TEST_F(WindowLayerTest, ADropDownListChoosesOnlyWhatItIsTold) {
