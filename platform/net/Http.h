@@ -28,6 +28,10 @@ enum class HttpWait { Worker, Blocking };
 // %XX.
 Bytes httpGet(const Text& address, HttpWait wait = HttpWait::Worker);
 
+// Loads libcurl on a thread of its own and returns at once, so that a first request soon after finds it ready rather
+// than loading it while someone waits; a request made meanwhile waits for that load instead of starting another.
+void loadHttpAhead();
+
 HttpTimeouts httpTimeouts();
 // Tests shorten the time-outs; the program keeps the defaults.
 void setHttpTimeouts(HttpTimeouts timeouts);
