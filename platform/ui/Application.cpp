@@ -1,11 +1,13 @@
 #include "platform/ui/Application.h"
 
+#include "platform/net/Threads.h"
 #include "platform/ui/DesignStyle.h"
 #include "platform/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -46,6 +48,10 @@ void applyDesignLook() {
     }
     font.setPixelSize(12);
     QApplication::setFont(font);
+}
+
+void loadPictureDecodersAhead() {
+    startThread([] { QImageReader::supportedImageFormats(); });
 }
 
 void runMessageLoop() {
