@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,13 +78,27 @@ double requestsBackToBack(const std::vector<Text>& requests) {
     });
 }
 
-// Fills in the login window and presses 「登陆」; the milliseconds the press took, negative when no member was
-// logged in by it.
-double timedLogin(login::LoginWindow& loginWindow) {
+double threadProcessorMs() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+struct LoginTime {
+    double wallMs = -1;
+    // The user-interface thread's own processor time: what a busy machine's waits for a processor leave out.
+    double uiThreadMs = -1;
+};
+
+// Fills in the login window and presses 「登陆」; the time the press took, negative when no member was logged in
+// by it.
+LoginTime timedLogin(login::LoginWindow& loginWindow) {
     loginWindow.control(login::LoginControls::kNameBox).setText(kName);
     loginWindow.control(login::LoginControls::kPasswordBox).setText(kPassword);
+    const double processorBefore = threadProcessorMs();
     const double ms = timedMs([&] { loginWindow.control(login::LoginControls::kLoginButton).click(); });
-    return app::memberState().loggedIn == 1 ? ms : -1.0;
+    const double processor = threadProcessorMs() - processorBefore;
+    return app::memberState().loggedIn == 1 ? LoginTime{ms, processor} : LoginTime{};
 }
 
 // Presses 「登陆」 once the login window has been painted and has stood for the filling-in time, prints the login's
@@ -108,13 +123,13 @@ protected:
 private:
     void pressLogin() {
         auto* loginWindow = platform::findWindow<login::LoginWindow>();
-        const double login = loginWindow ? timedLogin(*loginWindow) : -1.0;
+        const LoginTime login = loginWindow ? timedLogin(*loginWindow) : LoginTime{};
         std::vector<double> requests;
         for (int i = 0; i < 5; ++i)
             requests.push_back(requestsBackToBack(m_requests));
-        std::printf("%s %.3f %.3f\n", kFiguresTag, login, median(requests));
+        std::printf("%s %.3f %.3f %.3f\n", kFiguresTag, login.wallMs, median(requests), login.uiThreadMs);
         std::fflush(stdout);
-        std::_Exit(login < 0 ? 2 : 0);
+        std::_Exit(login.wallMs < 0 ? 2 : 0);
     }
 
     std::vector<Text> m_requests;
@@ -133,12 +148,13 @@ int firstLoginProcess(char* programName, const std::string& address, const std::
     return platform::runApplication(programName, program, startup::startAhead);
 }
 
-struct FirstLogin {
+struct LoginFigures {
     double loginMs;
     double requestsMs;
+    double uiThreadMs;
 };
 
-std::optional<FirstLogin> runFreshProcess(const std::string& address, const QString& folder) {
+std::optional<LoginFigures> runFreshProcess(const std::string& address, const QString& folder) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(),
@@ -146,14 +162,15 @@ std::optional<FirstLogin> runFreshProcess(const std::string& address, const QStr
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     const std::string out = process.readAllStandardOutput().toStdString();
-    FirstLogin figures{};
-    if (std::sscanf(out.c_str(), "first-login %lf %lf", &figures.loginMs, &figures.requestsMs) != 2)
+    LoginFigures figures{};
+    if (std::sscanf(out.c_str(), "first-login %lf %lf %lf", &figures.loginMs, &figures.requestsMs,
+                    &figures.uiThreadMs) != 3)
         return std::nullopt;
     return figures;
 }
 
 // The logins repeated in this process: the median of the whole logins and of their requests sent straight.
-std::optional<FirstLogin> repeatedLogins(const std::string& address, int rounds) {
+std::optional<LoginFigures> repeatedLogins(const std::string& address, int rounds) {
     bench::InstantPauses pauses;
     QTemporaryDir folder;
     platform::setProgramFolder(Text::fromUtf8(folder.path().toStdString()));
@@ -163,17 +180,19 @@ std::optional<FirstLogin> repeatedLogins(const std::string& address, int rounds)
     const std::vector<Text> requests = sevenRequests(Text(address));
     std::vector<double> loginTimes;
     std::vector<double> requestTimes;
+    std::vector<double> uiThreadTimes;
     for (int i = 0; i < rounds; ++i) {
         auto* loginWindow = platform::loadWindow<login::LoginWindow>();
-        const double login = loginWindow ? timedLogin(*loginWindow) : -1.0;
+        const LoginTime login = loginWindow ? timedLogin(*loginWindow) : LoginTime{};
         windows.destroyAll();
         app::memberState() = {};
-        if (login < 0)
+        if (login.wallMs < 0)
             return std::nullopt;
-        loginTimes.push_back(login);
+        loginTimes.push_back(login.wallMs);
+        uiThreadTimes.push_back(login.uiThreadMs);
         requestTimes.push_back(requestsBackToBack(requests));
     }
-    return FirstLogin{median(loginTimes), median(requestTimes)};
+    return LoginFigures{median(loginTimes), median(requestTimes), median(uiThreadTimes)};
 }
 
 int run(int freshProcesses, int rounds) {
@@ -190,8 +209,9 @@ int run(int freshProcesses, int rounds) {
     std::vector<double> own;
     std::vector<double> firstLogins;
     std::vector<double> firstRequests;
+    std::vector<double> firstUiThread;
     for (int i = 0; i <= freshProcesses; ++i) {
-        const std::optional<FirstLogin> figures = runFreshProcess(address, folder.path());
+        const std::optional<LoginFigures> figures = runFreshProcess(address, folder.path());
         if (!figures) {
             std::fprintf(stderr, "login_bench: a fresh process did not log in\n");
             return 2;
@@ -200,9 +220,10 @@ int run(int freshProcesses, int rounds) {
             continue;
         firstLogins.push_back(figures->loginMs);
         firstRequests.push_back(figures->requestsMs);
+        firstUiThread.push_back(figures->uiThreadMs);
         own.push_back(figures->loginMs - figures->requestsMs);
     }
-    const std::optional<FirstLogin> warm = repeatedLogins(address, rounds);
+    const std::optional<LoginFigures> warm = repeatedLogins(address, rounds);
     service.stop();
     if (!warm) {
         std::fprintf(stderr, "login_bench: a repeated login failed\n");
@@ -219,6 +240,8 @@ int run(int freshProcesses, int rounds) {
                 warm->loginMs);
     std::printf("%-48s %10.2f %10.2f\n", "its seven requests back to back", median(firstRequests), warm->requestsMs);
     std::printf("%-48s %10.2f %10.2f\n", "the login's own work", figure, warm->loginMs - warm->requestsMs);
+    std::printf("%-48s %10.2f %10.2f\n", "for information: the UI thread's processor time", median(firstUiThread),
+                warm->uiThreadMs);
     std::printf("first login's own work: median %.2f ms (%.2f to %.2f over the processes), goal <= %.0f ms%s\n", figure,
                 *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()), kGoalMs,
                 met ? "" : "  MISSED");
