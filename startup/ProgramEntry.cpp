@@ -20,9 +20,12 @@ int programEntry() {
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);
     platform::loadWindow<login::LoginWindow>();
-    // While the member fills in the login window: the login then finds libcurl and the picture decoders loaded.
-    platform::loadHttpAhead();
-    platform::loadPictureDecodersAhead();
+    // Once the login window is on the screen, while the member fills it in: the login then finds libcurl and the
+    // picture decoders loaded.
+    platform::afterFirstWindowPainted([] {
+        platform::loadHttpAhead();
+        platform::loadPictureDecodersAhead();
+    });
     platform::runMessageLoop();
 
     windows.destroyAll();
