@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -254,6 +257,21 @@ TEST(Clock, NowIsAnOleDateOfToday) {
     const DateTime current = now();
     EXPECT_GT(current.oleDate, 45000.0); // after 2023
     EXPECT_LT(current.oleDate, 80000.0);
+    // Its whole days are the local calendar's days since 30 December 1899 (read again if midnight came between).
+    const auto localDays = [] {
+        const std::time_t seconds = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        const std::chrono::year_month_day day{std::chrono::year(local.tm_year + 1900),
+                                              std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                              std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+        const std::chrono::sys_days zero = std::chrono::year(1899) / 12 / 30;
+        return static_cast<double>((std::chrono::sys_days(day) - zero).count());
+    };
+    const double before = localDays();
+    const double whole = std::floor(now().oleDate);
+    const double after = localDays();
+    EXPECT_TRUE(whole == before || whole == after) << whole << " " << before;
 }
 
 } // namespace
