@@ -58,6 +58,12 @@ TEST_F(FilesTest, WritesReplaceFilesWholeAndOwnerOnlyWhenAsked) {
     EXPECT_EQ(removeStrayTemporaries({path}), 0);
     EXPECT_TRUE(deleteFile(path));
     EXPECT_FALSE(readFileBytes(path).has_value());
+    EXPECT_FALSE(readFileBytes(Text::fromUtf8(folder.path().toStdString())).has_value()) << "a folder";
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{200003}}) {
+        const Bytes content(size, 'x');
+        ASSERT_TRUE(writeFileBytes(path, content));
+        EXPECT_EQ(readFileBytes(path), content) << size;
+    }
     EXPECT_FALSE(writeFileBytes(programPath("missing-folder\\x.bin"), "x"));
     EXPECT_FALSE(
         writeFileBytes(programPath("missing-folder\\x.bin"), "x", FileAccess::Shared, FileDurability::Scratch));
