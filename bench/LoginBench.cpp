@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -163,8 +164,9 @@ std::optional<LoginFigures> runFreshProcess(const std::string& address, const QS
         return std::nullopt;
     const std::string out = process.readAllStandardOutput().toStdString();
     LoginFigures figures{};
-    if (std::sscanf(out.c_str(), "first-login %lf %lf %lf", &figures.loginMs, &figures.requestsMs,
-                    &figures.uiThreadMs) != 3)
+    const std::size_t at = out.find(std::string(kFiguresTag) + " ");
+    if (at == std::string::npos || std::sscanf(out.c_str() + at + std::strlen(kFiguresTag), "%lf %lf %lf",
+                                               &figures.loginMs, &figures.requestsMs, &figures.uiThreadMs) != 3)
         return std::nullopt;
     return figures;
 }
