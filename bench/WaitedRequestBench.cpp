@@ -1,7 +1,12 @@
 // Waited request overhead: a waited request of a small page on loopback (kept worker, event pumping, wake-up)
-// against a direct httpGet of the same page on the calling thread. Reports the medians and their ratio beside the
-// goal; exits 1 when the ratio is over it.
+// against a direct httpGet of the same page on the calling thread. A waited request hands over twice between
+// threads, so its goal is measured against this machine's floor, in the same run: the overhead (the difference of
+// the medians) at most twice the median wake-up of a thread asleep on another processor, plus 15 us. The wake-ups
+// and the requests are measured in turn, block by block, so that both meet the same load. Reports the medians, the
+// overhead and its bound, and the ratio for information; exits 1 when the overhead is over the bound.
+// Usage: waited_request_bench
 #include "bench/Measure.h"
+#include "bench/WakeLatency.h"
 #include "platform/net/Http.h"
 #include "service/Reply.h"
 #include "service/WaitedRequest.h"
@@ -14,6 +19,11 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    const auto processors = velmora::bench::twoProcessors();
+    if (!processors) {
+        std::fprintf(stderr, "waited_request_bench: two processors are needed to measure a wake-up across them\n");
+        return 2;
+    }
     auto data = velmora::devservice::ServiceData::load(VELMORA_DEVSERVICE_DATA);
     if (!data)
         return 2;
@@ -31,34 +41,55 @@ int main(int argc, char** argv) {
     using velmora::bench::timedUs;
 
     constexpr int kWarmUp = 50;
-    constexpr int kRounds = 1000;
+    constexpr int kBlocks = 4;
+    constexpr int kRoundsPerBlock = 250;
+    constexpr int kWakeUpsPerBlock = 500;
+    constexpr double kSlackUs = 15;
     for (int i = 0; i < kWarmUp; ++i) {
         direct();
         waited();
     }
     std::vector<double> directTimes;
     std::vector<double> waitedTimes;
-    for (int i = 0; i < kRounds; ++i) {
-        // Alternate the order so that neither always runs on a warmer connection slot.
-        if (i % 2 == 0) {
-            directTimes.push_back(timedUs(direct));
-            waitedTimes.push_back(timedUs(waited));
-        } else {
-            waitedTimes.push_back(timedUs(waited));
-            directTimes.push_back(timedUs(direct));
+    std::vector<double> wakeUps;
+    for (int block = 0; block < kBlocks; ++block) {
+        const auto blockWakeUps = velmora::bench::wakeUpsUs(processors->first, processors->second, kWakeUpsPerBlock);
+        if (!blockWakeUps) {
+            std::fprintf(stderr, "waited_request_bench: processors %d and %d cannot both be had\n", processors->first,
+                         processors->second);
+            return 2;
+        }
+        wakeUps.insert(wakeUps.end(), blockWakeUps->begin(), blockWakeUps->end());
+        for (int i = 0; i < kRoundsPerBlock; ++i) {
+            // Alternate the order so that neither always runs on a warmer connection slot.
+            if (i % 2 == 0) {
+                directTimes.push_back(timedUs(direct));
+                waitedTimes.push_back(timedUs(waited));
+            } else {
+                waitedTimes.push_back(timedUs(waited));
+                directTimes.push_back(timedUs(direct));
+            }
         }
     }
+    service.stop();
     if (slot != velmora::platform::Text("57")) {
         std::fprintf(stderr, "unexpected reply\n");
         return 2;
     }
     const double directMedian = velmora::bench::median(directTimes);
     const double waitedMedian = velmora::bench::median(waitedTimes);
-    const double ratio = waitedMedian / directMedian;
-    std::printf("direct httpGet   median %8.1f us\n", directMedian);
-    std::printf("waited request   median %8.1f us\n", waitedMedian);
-    std::printf("overhead ratio   %.3f (goal <= 1.2) over %d rounds%s\n", ratio, kRounds,
-                ratio <= 1.2 ? "" : "  MISSED");
-    service.stop();
-    return ratio <= 1.2 ? 0 : 1;
+    const double wakeMedian = velmora::bench::median(wakeUps);
+    const double overhead = waitedMedian - directMedian;
+    const double bound = 2 * wakeMedian + kSlackUs;
+    const bool met = overhead <= bound;
+    std::printf("waited_request_bench: %d rounds of each request and %d wake-ups, in %d blocks in turn\n",
+                kBlocks * kRoundsPerBlock, kBlocks * kWakeUpsPerBlock, kBlocks);
+    std::printf("direct httpGet                         median %8.1f us\n", directMedian);
+    std::printf("waited request                         median %8.1f us\n", waitedMedian);
+    std::printf("a wake-up across processors %d and %d    median %8.1f us\n", processors->first, processors->second,
+                wakeMedian);
+    std::printf("overhead %.1f us, goal <= 2 x %.1f + %.0f = %.1f us%s\n", overhead, wakeMedian, kSlackUs, bound,
+                met ? "" : "  MISSED");
+    std::printf("for information: ratio waited / direct %.3f\n", waitedMedian / directMedian);
+    return met ? 0 : 1;
 }

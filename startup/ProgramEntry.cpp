@@ -3,6 +3,7 @@
 #include "login/LoginRecordFile.h"
 #include "login/LoginWindow.h"
 #include "platform/files/SystemDesktop.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowManager.h"
 #include "startup/ProcessCleanUp.h"
@@ -19,6 +20,12 @@ int programEntry() {
     auto& windows = platform::WindowManager::instance();
     windows.setQuitWhenLastWindowGone(true);
     platform::loadWindow<login::LoginWindow>();
+    // Once the login window is on the screen, while the member fills it in: the login then finds libcurl and the
+    // picture decoders loaded.
+    platform::afterFirstWindowPainted([] {
+        platform::loadHttpAhead();
+        platform::loadPictureDecodersAhead();
+    });
     platform::runMessageLoop();
 
     windows.destroyAll();

@@ -5,6 +5,7 @@
 #include "platform/files/Paths.h"
 #include "platform/net/Threads.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace velmora::platform {
@@ -80,15 +81,27 @@ bool DatabaseFile::saveAs(const Text& path, TableImage table, FileDurability dur
     return write(path, table, durability);
 }
 
+const std::string& DatabaseFile::identity() const {
+    if (!m_identity)
+        m_identity = identityOf(m_path);
+    return *m_identity;
+}
+
 std::string DatabaseFile::identityOf(const Text& path) {
+    const std::string fileSystemPath = toFileSystemPath(path);
+    // One call for a file that is there; the library's walk through the path only for one that is not yet.
+    if (char* resolved = ::realpath(fileSystemPath.c_str(), nullptr)) {
+        std::string identity(resolved);
+        std::free(resolved);
+        return identity;
+    }
     std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(toFileSystemPath(path), error);
-    return error ? toFileSystemPath(path) : canonical.string();
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(fileSystemPath, error);
+    return error ? fileSystemPath : canonical.string();
 }
 
 DatabaseFile::DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table)
     : m_path(std::move(path))
-    , m_identity(identityOf(m_path))
     , m_key(std::move(key))
     , m_table(std::move(table)) {}
 

@@ -29,8 +29,9 @@ public:
     static std::optional<Bytes> encode(const TableImage& table, const std::optional<ProtectedFormat::Key>& key);
 
     const Text& path() const { return m_path; }
-    // The file as the file system names it, the same for every spelling of its path.
-    const std::string& identity() const { return m_identity; }
+    // The file as the file system names it, the same for every spelling of its path. Worked out when first asked:
+    // only a file opened beside others is ever compared.
+    const std::string& identity() const;
     TableImage& table() { return m_table; }
     const TableImage& table() const { return m_table; }
 
@@ -49,7 +50,7 @@ private:
     bool write(const Text& path, TableImage& table, FileDurability durability = FileDurability::Durable) const;
 
     Text m_path;
-    std::string m_identity;
+    mutable std::optional<std::string> m_identity;
     std::optional<ProtectedFormat::Key> m_key;
     TableImage m_table;
 };

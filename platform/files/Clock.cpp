@@ -13,8 +13,8 @@ class RealClock final : public Clock {
 public:
     DateTime now() override {
         const QDateTime local = QDateTime::currentDateTime();
-        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), local.timeSpec());
-        const qint64 days = epoch.date().daysTo(local.date());
+        // Days are counted on the calendar: the zero date needs no time zone of its own.
+        const qint64 days = QDate(1899, 12, 30).daysTo(local.date());
         const double dayFraction = local.time().msecsSinceStartOfDay() / 86400000.0;
         return DateTime{static_cast<double>(days) + dayFraction};
     }

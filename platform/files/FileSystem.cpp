@@ -111,13 +111,37 @@ bool deleteFile(const Text& path) {
 }
 
 std::optional<Bytes> readFileBytes(const Text& path) {
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = ::open(toFileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    struct stat status {};
+    Bytes content;
+    bool read = ::fstat(descriptor, &status) == 0 && !S_ISDIR(status.st_mode);
+    if (read) {
+        // The size is a first guess: the file may grow or shrink while it is read.
+        content.resize(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1);
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == content.size())
+                content.resize(content.size() * 2);
+            const ssize_t got = ::read(descriptor, content.data() + filled, content.size() - filled);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                read = got == 0;
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+            // A regular file reads short only at its end.
+            if (filled < content.size() && S_ISREG(status.st_mode))
+                break;
+        }
+        content.resize(filled);
+    }
+    ::close(descriptor);
+    if (!read)
         return std::nullopt;
-    return content.toStdString();
+    return content;
 }
 
 std::optional<std::uint64_t> regularFileSize(const Text& path) {

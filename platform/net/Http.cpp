@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include "platform/net/LoadedLibrary.h"
+#include "platform/net/Threads.h"
 #include "platform/text/PercentEncoding.h"
 
 #include <curl/curl.h>
@@ -96,6 +97,10 @@ private:
 };
 
 } // namespace
+
+void loadHttpAhead() {
+    startThread([] { curlReady(); });
+}
 
 HttpTimeouts httpTimeouts() {
     return {std::chrono::milliseconds(connectTimeoutMs.load()), std::chrono::milliseconds(wholeTimeoutMs.load()),

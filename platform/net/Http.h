@@ -31,6 +31,10 @@ Bytes httpGet(const Text& address, HttpWait wait = HttpWait::Worker);
 // The same GET, telling a request that got no reply at all (none) from a reply whose body is empty.
 std::optional<Bytes> tryHttpGet(const Text& address, HttpWait wait = HttpWait::Worker);
 
+// Loads libcurl on a thread of its own and returns at once, so that a first request soon after finds it ready rather
+// than loading it while someone waits; a request made meanwhile waits for that load instead of starting another.
+void loadHttpAhead();
+
 HttpTimeouts httpTimeouts();
 // Tests shorten the time-outs; the program keeps the defaults.
 void setHttpTimeouts(HttpTimeouts timeouts);

@@ -1,19 +1,48 @@
 #include "platform/ui/Application.h"
 
+#include "platform/net/Threads.h"
 #include "platform/ui/DesignStyle.h"
 #include "platform/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+
+#include <utility>
 
 namespace velmora::platform {
 namespace {
 
 const QString kDesignFace = QStringLiteral("WenQuanYi Zen Hei");
+
+// Watches every event until a window is painted, then hands its task to the message loop and goes.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> task)
+        : QObject(QCoreApplication::instance())
+        , m_task(std::move(task)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, QCoreApplication::instance(), std::move(m_task));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
 
 } // namespace
 
@@ -46,6 +75,14 @@ void applyDesignLook() {
     }
     font.setPixelSize(12);
     QApplication::setFont(font);
+}
+
+void afterFirstWindowPainted(std::function<void()> task) {
+    new FirstPaintWatch(std::move(task));
+}
+
+void loadPictureDecodersAhead() {
+    startThread([] { QImageReader::supportedImageFormats(); });
 }
 
 void runMessageLoop() {

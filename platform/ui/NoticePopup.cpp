@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -16,11 +17,14 @@ namespace velmora::platform {
 
 namespace {
 
-// The notice's fonts as asked for, falling back to the application's face (and taking its font merging) where the
-// system has no such font.
+// The notice's fonts as asked for, or in the application's face (and with its font merging) where the system has no
+// such font. A face the system lacks is left out rather than named first: asking for it sends the font lookup to the
+// system's list of substitutes, the slowest step of showing the notice.
 QFont noticeFont(const Text& family, int pointSize, bool bold) {
     QFont font = QApplication::font();
-    font.setFamilies({toQString(family), font.family()});
+    const QString asked = toQString(family);
+    if (QFontDatabase::hasFamily(asked))
+        font.setFamilies({asked, font.family()});
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +58,12 @@ TEST_F(FilesTest, WritesReplaceFilesWholeAndOwnerOnlyWhenAsked) {
     EXPECT_EQ(removeStrayTemporaries({path}), 0);
     EXPECT_TRUE(deleteFile(path));
     EXPECT_FALSE(readFileBytes(path).has_value());
+    EXPECT_FALSE(readFileBytes(Text::fromUtf8(folder.path().toStdString())).has_value()) << "a folder";
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{200003}}) {
+        const Bytes content(size, 'x');
+        ASSERT_TRUE(writeFileBytes(path, content));
+        EXPECT_EQ(readFileBytes(path), content) << size;
+    }
     EXPECT_FALSE(writeFileBytes(programPath("missing-folder\\x.bin"), "x"));
     EXPECT_FALSE(
         writeFileBytes(programPath("missing-folder\\x.bin"), "x", FileAccess::Shared, FileDurability::Scratch));
@@ -254,6 +263,21 @@ TEST(Clock, NowIsAnOleDateOfToday) {
     const DateTime current = now();
     EXPECT_GT(current.oleDate, 45000.0); // after 2023
     EXPECT_LT(current.oleDate, 80000.0);
+    // Its whole days are the local calendar's days since 30 December 1899 (read again if midnight came between).
+    const auto localDays = [] {
+        const std::time_t seconds = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        const std::chrono::year_month_day day{std::chrono::year(local.tm_year + 1900),
+                                              std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                              std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+        const std::chrono::sys_days zero = std::chrono::year(1899) / 12 / 30;
+        return static_cast<double>((std::chrono::sys_days(day) - zero).count());
+    };
+    const double before = localDays();
+    const double whole = std::floor(now().oleDate);
+    const double after = localDays();
+    EXPECT_TRUE(whole == before || whole == after) << whole << " " << before;
 }
 
 } // namespace

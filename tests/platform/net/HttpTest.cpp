@@ -9,6 +9,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace velmora::platform {
 namespace {
@@ -30,6 +31,17 @@ TEST_F(HttpGetTest, ReturnsTheBodyBytesUnchanged) {
     EXPECT_EQ(httpGet(address("/vpx/online_num.asp")), "57");
     const Bytes missing = httpGet(address("/vpx/list_item_info_j.asp?item_id=99"));
     EXPECT_EQ(missing, gbk("项目资料查询失败").bytes());
+}
+
+TEST_F(HttpGetTest, RequestsMadeWhileTheLibraryLoadsAheadWaitForItAndGetTheirReplies) {
+    loadHttpAhead();
+    std::vector<std::future<Bytes>> replies;
+    for (int i = 0; i < 3; ++i)
+        replies.push_back(std::async(std::launch::async, [this] { return httpGet(address("/vpx/online_num.asp")); }));
+    for (std::future<Bytes>& reply : replies)
+        EXPECT_EQ(reply.get(), "57");
+    loadHttpAhead();
+    EXPECT_EQ(httpGet(address("/vpx/list_num.asp")), "1024");
 }
 
 TEST_F(HttpGetTest, EveryFailureGivesEmptyBytes) {
