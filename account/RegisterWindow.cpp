@@ -90,9 +90,9 @@ void drawVerificationCode(const Text& code, DrawingBoard strip, DrawingBoard can
 }
 
 // The worker of the code fetch. It touches no widget: the code goes to the user-interface thread, which draws it,
-// and the worker returns (so that the done flag is set) only once every cell has been drawn.
-void loadVerificationCode(const std::function<void(const Text&)>& drawCode) {
-    const Text code = service::fetchReply(service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "1"}}));
+// and the worker returns (so that the wait ends) only once every cell has been drawn.
+void loadVerificationCode(const Text& address, const std::function<void(const Text&)>& drawCode) {
+    const Text code = service::fetchReply(address);
     runOnUiThread([&] { drawCode(code); });
 }
 
@@ -140,7 +140,11 @@ void RegisterWindow::loadNewCode() {
     setEnabled(false);
     auto drawCode = [strip = control<DrawingBoard>(kDigitStrip), canvas = control<DrawingBoard>(kCodeCanvas)](
                         const Text& code) { drawVerificationCode(code, strip, canvas); };
-    service::runWaitedRequest(app::workerHandoff().workerDone, [drawCode] { loadVerificationCode(drawCode); });
+    const Text address = service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "1"}});
+    // Once the window has gone, a later request need not wait for this one.
+    service::runWaitedRequest(
+        app::workerHandoff().workerDone, {}, [address, drawCode] { loadVerificationCode(address, drawCode); },
+        [this] { return exists(); });
     // Closed while the code loaded: the drawing went nowhere, and there is nothing left to enable.
     if (!exists())
         return;
