@@ -6,6 +6,7 @@
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
 #include "platform/files/Resources.h"
+#include "platform/net/Http.h"
 #include "platform/net/UiThread.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/TextOps.h"
@@ -24,6 +25,7 @@
 #include "service/WaitedRequest.h"
 
 #include <functional>
+#include <optional>
 
 namespace velmora::account {
 namespace {
@@ -96,9 +98,15 @@ void loadVerificationCode(const Text& address, const std::function<void(const Te
     runOnUiThread([&] { drawCode(code); });
 }
 
-bool verificationCodeAccepted(const Text& typedCode) {
+enum class CodeCheck { Accepted, Wrong, NoReply };
+
+// On the user-interface thread: a hung service holds every window only for the short time-out.
+CodeCheck checkVerificationCode(const Text& typedCode) {
     const Text address = service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "2"}, {"b", typedCode}});
-    return service::replyEquals(service::fetchReply(address), "ok");
+    const std::optional<Text> reply = service::tryFetchReply(address, HttpWait::Blocking);
+    if (!reply)
+        return CodeCheck::NoReply;
+    return service::replyEquals(*reply, "ok") ? CodeCheck::Accepted : CodeCheck::Wrong;
 }
 
 // The service separates the lines of its answer with "#".
@@ -167,10 +175,18 @@ void RegisterWindow::onRegisterSubmitClicked() {
         showError("请输入准确的密码钥匙"_gbk);
         return;
     }
-    // Both requests go out on the user-interface thread itself: no window message runs until the service answers.
-    if (!verificationCodeAccepted(control(kCodeBox).text())) {
+    // Both requests go out on the user-interface thread itself: no window message runs until the service answers or
+    // the short time-out passes.
+    switch (checkVerificationCode(control(kCodeBox).text())) {
+    case CodeCheck::Accepted:
+        break;
+    case CodeCheck::Wrong:
         showError("验证码错误，请重新注册！"_gbk);
         loadNewCode();
+        return;
+    case CodeCheck::NoReply:
+        // Not the member's code: the code drawn still stands.
+        showError("无法连接服务器，请检查您的网络连接是否正常！"_gbk);
         return;
     }
     const Text password = control(kPasswordBox).text();
@@ -185,7 +201,8 @@ void RegisterWindow::onRegisterSubmitClicked() {
                                                                   {"password1", service::hashPassword16(confirmation)},
                                                                   {"passwd", service::hashPassword16(key)},
                                                                   {"email", email},
-                                                                  {"submit", "ok"}}));
+                                                                  {"submit", "ok"}}),
+                                           HttpWait::Blocking);
     messageBox(shownRegistrationReply(reply), MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -9,6 +9,13 @@ Text fetchReply(const Text& address, platform::HttpWait wait) {
     return platform::bytesToText(platform::httpGet(address, wait)); // the body moves in: a catalogue is megabytes
 }
 
+std::optional<Text> tryFetchReply(const Text& address, platform::HttpWait wait) {
+    std::optional<platform::Bytes> body = platform::tryHttpGet(address, wait);
+    if (!body)
+        return std::nullopt;
+    return platform::bytesToText(std::move(*body));
+}
+
 TextList splitRecords(const Text& reply) {
     return platform::splitText(reply, RecordSeparator);
 }

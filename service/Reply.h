@@ -5,6 +5,7 @@
 #include "platform/text/TextOps.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline const Text FieldSeparator{std::string_view("\xA8\xA4")};
 
 // One GET of the address; the body taken unchanged as a GBK text, empty when the request failed.
 Text fetchReply(const Text& address, platform::HttpWait wait = platform::HttpWait::Worker);
+// The same, or nothing when no reply came at all (no connection, a time-out, an HTTP error, a body over the bound).
+std::optional<Text> tryFetchReply(const Text& address, platform::HttpWait wait = platform::HttpWait::Worker);
 
 // Empty pieces are kept and counted; an empty reply gives no piece at all.
 TextList splitRecords(const Text& reply);

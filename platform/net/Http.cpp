@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
 
 namespace velmora::platform {
 namespace {
@@ -109,13 +110,18 @@ void setHttpTimeouts(HttpTimeouts timeouts) {
 }
 
 Bytes httpGet(const Text& address, HttpWait wait) {
+    std::optional<Bytes> body = tryHttpGet(address, wait);
+    return body ? std::move(*body) : Bytes();
+}
+
+std::optional<Bytes> tryHttpGet(const Text& address, HttpWait wait) {
     const CurlLibrary* library = curlReady();
     if (!library)
-        return {};
+        return std::nullopt;
     EasyHandle handle(*library);
     CURL* curl = handle.get();
     if (!curl)
-        return {};
+        return std::nullopt;
 
     const std::string url = percentEncode(address, allowedInAddress).bytes();
     Bytes body;
@@ -135,11 +141,11 @@ Bytes httpGet(const Text& address, HttpWait wait) {
     library->easySetopt(curl, CURLOPT_USERAGENT, "Velmora");
 
     if (library->easyPerform(curl) != CURLE_OK)
-        return {};
+        return std::nullopt;
     long status = 0;
     library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300)
-        return {};
+        return std::nullopt;
     return body;
 }
 

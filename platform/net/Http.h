@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 namespace velmora::platform {
 
@@ -27,6 +28,8 @@ enum class HttpWait { Worker, Blocking };
 // threads may call it at once. Bytes that may not stand in an address (blanks, controls, non-ASCII) go on the wire as
 // %XX.
 Bytes httpGet(const Text& address, HttpWait wait = HttpWait::Worker);
+// The same request, telling a failure (nothing) from a reply whose body is empty.
+std::optional<Bytes> tryHttpGet(const Text& address, HttpWait wait = HttpWait::Worker);
 
 HttpTimeouts httpTimeouts();
 // Tests shorten the time-outs; the program keeps the defaults.
