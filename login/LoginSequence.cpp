@@ -53,9 +53,9 @@ void failLogin(LoginFailure failure) {
 // so no worker writes the process state while the windows read it. False when nothing was fetched.
 bool fetchWaited(const Text& address, Text& reply) {
     Text fetched;
-    if (service::runWaitedRequest(app::workerHandoff().workerDone, {},
-                                  [address, &fetched] { fetched = service::fetchReply(address); }) !=
-        service::WaitOutcome::Finished)
+    if (service::runWaitedRequest(app::workerHandoff().workerDone, {}, [address, &fetched] {
+            fetched = service::fetchReply(address);
+        }) != service::WaitOutcome::Finished)
         return false;
     reply = std::move(fetched);
     return true;
