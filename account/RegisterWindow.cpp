@@ -8,6 +8,7 @@
 #include "app/WindowTable.h"
 #include "app/WorkerHandoff.h"
 #include "platform/files/Resources.h"
+#include "platform/net/Http.h"
 #include "platform/net/UiThread.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/UserDialogs.h"
@@ -85,15 +86,21 @@ void drawVerificationCode(const Text& code, DrawingBoard strip, DrawingBoard can
 }
 
 // The worker of the code fetch. It touches no widget: the code goes to the user-interface thread, which draws it,
-// and the worker returns (so that the done flag is set) only once every cell has been drawn.
-void loadVerificationCode(const std::function<void(const Text&)>& drawCode) {
-    const Text code = service::fetchReply(service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "1"}}));
+// and the worker returns (so that the wait ends) only once every cell has been drawn.
+void loadVerificationCode(const Text& address, const std::function<void(const Text&)>& drawCode) {
+    const Text code = service::fetchReply(address);
     runOnUiThread([&] { drawCode(code); });
 }
 
-bool verificationCodeAccepted(const Text& typedCode) {
+enum class CodeCheck { Accepted, Wrong, NoReply };
+
+// On the user-interface thread: a hung service holds every window only for the short time-out.
+CodeCheck checkVerificationCode(const Text& typedCode) {
     const Text address = service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "2"}, {"b", typedCode}});
-    return service::replyEquals(service::fetchReply(address), "ok");
+    const std::optional<Text> reply = service::tryFetchReply(address, HttpWait::Blocking);
+    if (!reply)
+        return CodeCheck::NoReply;
+    return service::replyEquals(*reply, "ok") ? CodeCheck::Accepted : CodeCheck::Wrong;
 }
 
 // The service separates the lines of its answer with "#".
@@ -135,7 +142,11 @@ void RegisterWindow::loadNewCode() {
     setEnabled(false);
     auto drawCode = [strip = control<DrawingBoard>(kDigitStrip), canvas = control<DrawingBoard>(kCodeCanvas)](
                         const Text& code) { drawVerificationCode(code, strip, canvas); };
-    service::runWaitedRequest(app::workerHandoff().workerDone, [drawCode] { loadVerificationCode(drawCode); });
+    const Text address = service::buildAddress(app::serviceSiteAddress(), kCodePage, {{"a", "1"}});
+    // Once the window has gone, a later request need not wait for this one.
+    service::runWaitedRequest(
+        app::workerHandoff().workerDone, {}, [address, drawCode] { loadVerificationCode(address, drawCode); },
+        [this] { return exists(); });
     // Closed while the code loaded: the drawing went nowhere, and there is nothing left to enable.
     if (!exists())
         return;
@@ -165,10 +176,18 @@ void RegisterWindow::onRegisterSubmitClicked() {
                               {control(kEmailBox), control(kEmailLabel)},
                               {control(kCodeBox), control(kCodeLabel)}}))
         return;
-    // Both requests go out on the user-interface thread itself: no window message runs until the service answers.
-    if (!verificationCodeAccepted(control(kCodeBox).text())) {
+    // Both requests go out on the user-interface thread itself: no window message runs until the service answers or
+    // the short time-out passes.
+    switch (checkVerificationCode(control(kCodeBox).text())) {
+    case CodeCheck::Accepted:
+        break;
+    case CodeCheck::Wrong:
         showError("验证码错误，请重新注册！"_gbk);
         loadNewCode();
+        return;
+    case CodeCheck::NoReply:
+        // Not the member's code: the code drawn still stands.
+        showError("无法连接服务器，请检查您的网络连接是否正常！"_gbk);
         return;
     }
     const Text password = control(kPasswordBox).text();
@@ -184,7 +203,8 @@ void RegisterWindow::onRegisterSubmitClicked() {
                                                       {"password1", service::hashPassword16(confirmation)},
                                                       {"passwd", service::hashPassword16(key)},
                                                       {"email", email},
-                                                      {"submit", "ok"}}));
+                                                      {"submit", "ok"}}),
+                               HttpWait::Blocking);
     if (!reply) {
         showError("注册没有完成：服务器没有正常回应，请检查网络连接后重试。"_gbk);
         return;

@@ -6,8 +6,8 @@ namespace velmora::app {
 
 using platform::Text;
 
-// The member's login state, one per process. Written on the user-interface thread, except by the login's two
-// user-information workers while the user-interface thread waits for them.
+// The member's login state, one per process. Read and written on the user-interface thread only: workers take copies
+// of what they need when they start and hand their results back.
 struct MemberState {
     Text serverBase;
     int loginType = 0; // 1 account number, 2 nickname, 3 e-mail address

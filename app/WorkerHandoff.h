@@ -8,8 +8,9 @@ namespace velmora::app {
 
 using platform::Text;
 
-// The slots where the user-interface thread and the worker of a waited request meet. The worker stores its result,
-// then sets workerDone with release ordering; the waiter reads the result after it has seen the flag set.
+// The slots of the waited requests on workerDone, written and read on the user-interface thread only: a worker hands
+// its reply to the request that waits for it, which stores it here once the worker has ended. workerDone is 0 while a
+// request is waited for and 1 once its results are in place.
 struct WorkerHandoff {
     std::atomic<int> workerDone{0};
     Text loginReply;

@@ -24,7 +24,7 @@ namespace {
 using namespace platform;
 namespace Records = LoginRecordFile;
 
-enum class LoginFailure { IncompleteInput, WrongCredentials, Network };
+enum class LoginFailure { IncompleteInput, WrongCredentials, Network, NotSent };
 
 void failLogin(LoginFailure failure) {
     if (auto* mainWindow = findWindow<mainwindow::MainWindow>())
@@ -44,11 +44,21 @@ void failLogin(LoginFailure failure) {
     case LoginFailure::Network:
         messageBox("登陆失败,请检查您的网络连接是否正常!"_gbk, MessageIcon::Error, MessageButtons::Ok, "网络错误"_gbk);
         break;
+    case LoginFailure::NotSent:
+        break;
     }
 }
 
-bool waitFor(void (*worker)()) {
-    return service::runWaitedRequest(app::workerHandoff().workerDone, worker) == service::WaitOutcome::Finished;
+// A waited request whose worker only fetches `address`: the reply reaches `reply` here, on the user-interface thread,
+// so no worker writes the process state while the windows read it. False when nothing was fetched.
+bool fetchWaited(const Text& address, Text& reply) {
+    Text fetched;
+    if (service::runWaitedRequest(app::workerHandoff().workerDone, {}, [address, &fetched] {
+            fetched = service::fetchReply(address);
+        }) != service::WaitOutcome::Finished)
+        return false;
+    reply = std::move(fetched);
+    return true;
 }
 
 void showWelcomeNotice() {
@@ -76,9 +86,7 @@ Text userInfoAddress(const Text& loginTypeText, const Text& userName) {
                                  {{"typelog", loginTypeText}, {"UserName", userName}});
 }
 
-} // namespace
-
-void requestLogin() {
+bool requestLogin() {
     const app::MemberState& member = app::memberState();
     const app::LoginAttempt& attempt = app::loginAttempt();
     const Text address = service::buildAddress(member.serverBase, "/vpx/User.asp",
@@ -86,13 +94,14 @@ void requestLogin() {
                                                 {"UserName", attempt.loginNameInput},
                                                 {"Password", service::hashPassword16(attempt.loginPasswordInput)},
                                                 {"Submit", "OK"}});
-    app::workerHandoff().loginReply = service::fetchReply(address);
+    return fetchWaited(address, app::workerHandoff().loginReply);
 }
 
 void resolveUserName() {
     app::MemberState& member = app::memberState();
     app::WorkerHandoff& handoff = app::workerHandoff();
-    handoff.loginReply = service::fetchReply(userInfoAddress(app::loginTypeKey(member.loginType), member.userName));
+    if (!fetchWaited(userInfoAddress(app::loginTypeKey(member.loginType), member.userName), handoff.loginReply))
+        return;
     if (std::optional<Text> name = readResolvedUserName(handoff.loginReply)) {
         member.userName = std::move(*name);
         member.loginType = 2;
@@ -102,7 +111,9 @@ void resolveUserName() {
 void fetchUserInfo() {
     app::MemberState& member = app::memberState();
     app::WorkerHandoff& handoff = app::workerHandoff();
-    handoff.lastReply = service::fetchReply(handoff.requestUrl);
+    handoff.requestUrl = userInfoAddress("name", member.userName);
+    if (!fetchWaited(handoff.requestUrl, handoff.lastReply))
+        return;
     UserInfo info = readUserInfo(handoff.lastReply);
     if (info.accountNumber)
         member.accountNumber = std::move(*info.accountNumber);
@@ -111,6 +122,8 @@ void fetchUserInfo() {
     if (info.userName)
         member.userName = std::move(*info.userName);
 }
+
+} // namespace
 
 void login(const LoginInput& input) {
     app::MemberState& member = app::memberState();
@@ -123,8 +136,9 @@ void login(const LoginInput& input) {
         return;
     }
 
-    if (!waitFor(requestLogin)) {
-        failLogin(LoginFailure::Network);
+    if (!requestLogin()) {
+        // Another request still runs on the flag: nothing was sent, so nothing failed.
+        failLogin(LoginFailure::NotSent);
         return;
     }
     if (!service::replyStartsWith(handoff.loginReply, "登陆成功"_gbk)) {
@@ -136,9 +150,8 @@ void login(const LoginInput& input) {
     // Not remembering the login does not stop it.
     Records::rememberLogin(member.loginType, input);
     member.userName = input.name;
-    waitFor(resolveUserName);
-    handoff.requestUrl = userInfoAddress("name", member.userName);
-    waitFor(fetchUserInfo);
+    resolveUserName();
+    fetchUserInfo();
     mainwindow::loadSoftwareLists();
 
     if (auto* mainWindow = findWindow<mainwindow::MainWindow>())

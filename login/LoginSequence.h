@@ -10,9 +10,4 @@ namespace velmora::login {
 // login window back and says why.
 void login(const LoginInput& input);
 
-// The workers of the login's three waited requests.
-void requestLogin();
-void resolveUserName();
-void fetchUserInfo();
-
 } // namespace velmora::login

@@ -154,17 +154,8 @@ WindowDesign design() {
     return design;
 }
 
-void fetchCountReply(const char* page) {
-    app::workerHandoff().countReply = service::fetchReply(service::buildAddress(app::memberState().serverBase, page));
-}
-
-void fetchOnlineCount() {
-    fetchCountReply("/vpx/online_num.asp");
-}
-
-void fetchTotalCount() {
-    fetchCountReply("/vpx/list_num.asp");
-}
+constexpr char kOnlineCountPage[] = "/vpx/online_num.asp";
+constexpr char kTotalCountPage[] = "/vpx/list_num.asp";
 
 } // namespace
 
@@ -217,7 +208,7 @@ void MainWindow::onMainWindowCreated() {
     control(kCategoryTab).setBackColor(back);
 
     // The login waits on the same flag right after this window is loaded: both counts are in before it starts.
-    if (!showCount(fetchOnlineCount, kOnlineCountPart) || !showCount(fetchTotalCount, kTotalCountPart))
+    if (!showCount(kOnlineCountPage, kOnlineCountPart) || !showCount(kTotalCountPage, kTotalCountPart))
         return;
     processMessages();
     if (!windowExists(this))
@@ -228,13 +219,19 @@ void MainWindow::onMainWindowCreated() {
     setTop(0);
 }
 
-bool MainWindow::showCount(void (*fetchCount)(), int part) {
+bool MainWindow::showCount(const char* page, int part) {
     app::WorkerHandoff& handoff = app::workerHandoff();
-    const service::WaitOutcome outcome = service::runWaitedRequest(handoff.workerDone, fetchCount);
+    const Text address = service::buildAddress(app::memberState().serverBase, page);
+    Text reply;
+    const service::WaitOutcome outcome = service::runWaitedRequest(
+        handoff.workerDone, {}, [address, &reply] { reply = service::fetchReply(address); },
+        [this] { return exists(); });
     if (!windowExists(this))
         return false;
-    if (outcome == service::WaitOutcome::Finished)
+    if (outcome == service::WaitOutcome::Finished) {
+        handoff.countReply = std::move(reply);
         control<StatusBar>(kStatusBar).setPartText(part, shownCount(handoff.countReply));
+    }
     return true;
 }
 

@@ -94,7 +94,7 @@ private:
 
     // Fetches one count on a waited worker and shows it in a part of the status bar; false when the window went
     // meanwhile.
-    bool showCount(void (*fetchCount)(), int part);
+    bool showCount(const char* page, int part);
 };
 
 } // namespace velmora::mainwindow

@@ -62,16 +62,14 @@ void fillCategoryMenus(const std::vector<std::optional<app::CatalogListing>>& li
 
 } // namespace
 
-void fetchSoftwareCatalog(app::CatalogReply& into) {
-    app::WorkerHandoff& handoff = app::workerHandoff();
-    handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    into = app::SoftwareCatalog::parseReply(handoff.lastReply);
+void fetchSoftwareCatalog(const Text& address, Text& reply, app::CatalogReply& into) {
+    reply = service::fetchReply(address);
+    into = app::SoftwareCatalog::parseReply(reply);
 }
 
-void fetchUserSoftware(app::UserSoftwareList::Entries& into) {
-    app::WorkerHandoff& handoff = app::workerHandoff();
-    handoff.lastReply = service::fetchReply(handoff.requestUrl);
-    into = app::UserSoftwareList::parseReply(handoff.lastReply);
+void fetchUserSoftware(const Text& address, Text& reply, app::UserSoftwareList::Entries& into) {
+    reply = service::fetchReply(address);
+    into = app::UserSoftwareList::parseReply(reply);
 }
 
 bool loadSoftwareLists() {
@@ -80,25 +78,29 @@ bool loadSoftwareLists() {
         return false;
     const LoadInProgress guard;
 
-    const auto storeCatalogAddress = [&handoff] {
-        handoff.requestUrl = service::buildAddress(app::memberState().serverBase, "/vpx/list_soft.asp");
-    };
+    // The workers write only the locals here; the shared slots are set on this thread once each one has ended.
+    const Text catalogAddress = service::buildAddress(app::memberState().serverBase, "/vpx/list_soft.asp");
+    Text reply;
     app::CatalogReply catalog;
-    if (service::runWaitedRequest(handoff.workerDone, storeCatalogAddress,
-                                  [&catalog] { fetchSoftwareCatalog(catalog); }) != service::WaitOutcome::Finished)
+    if (service::runWaitedRequest(
+            handoff.workerDone, [&handoff, &catalogAddress] { handoff.requestUrl = catalogAddress; },
+            [catalogAddress, &reply, &catalog] { fetchSoftwareCatalog(catalogAddress, reply, catalog); }) !=
+        service::WaitOutcome::Finished)
         return false;
+    handoff.lastReply = std::move(reply);
     app::softwareCatalog().replace(std::move(catalog.entries));
     fillCategoryMenus(catalog.listings);
 
-    const auto storeUserSoftwareAddress = [&handoff] {
-        const app::MemberState& member = app::memberState();
-        handoff.requestUrl =
-            service::buildAddress(member.serverBase, "/vpx/user_soft.asp", {{"soft_user", member.userName}});
-    };
+    const app::MemberState& member = app::memberState();
+    const Text ownedAddress =
+        service::buildAddress(member.serverBase, "/vpx/user_soft.asp", {{"soft_user", member.userName}});
     app::UserSoftwareList::Entries owned;
-    if (service::runWaitedRequest(handoff.workerDone, storeUserSoftwareAddress,
-                                  [&owned] { fetchUserSoftware(owned); }) != service::WaitOutcome::Finished)
+    if (service::runWaitedRequest(
+            handoff.workerDone, [&handoff, &ownedAddress] { handoff.requestUrl = ownedAddress; },
+            [ownedAddress, &reply, &owned] { fetchUserSoftware(ownedAddress, reply, owned); }) !=
+        service::WaitOutcome::Finished)
         return false;
+    handoff.lastReply = std::move(reply);
     app::userSoftwareList().replace(std::move(owned));
     return true;
 }

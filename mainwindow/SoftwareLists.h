@@ -10,9 +10,9 @@ namespace velmora::mainwindow {
 // other waited request is in flight it does nothing and answers false.
 bool loadSoftwareLists();
 
-// The workers of the two fetches: each sends its request to requestUrl, keeps the reply in lastReply and splits it,
-// once, into `into`; the user-interface thread puts the lists in place.
-void fetchSoftwareCatalog(app::CatalogReply& into);
-void fetchUserSoftware(app::UserSoftwareList::Entries& into);
+// The workers of the two fetches: each sends its request to `address`, keeps the reply in `reply` and splits it,
+// once, into `into`; the user-interface thread puts the reply and the lists in place.
+void fetchSoftwareCatalog(const platform::Text& address, platform::Text& reply, app::CatalogReply& into);
+void fetchUserSoftware(const platform::Text& address, platform::Text& reply, app::UserSoftwareList::Entries& into);
 
 } // namespace velmora::mainwindow

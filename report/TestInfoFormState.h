@@ -8,8 +8,9 @@ namespace velmora::report {
 
 using platform::Text;
 
-// The report form's state, one per process; it outlives the form until the next opening. The loading worker reads
-// testInfoUrl and writes testInfoReply, then sets testInfoDone with release ordering.
+// The report form's state, one per process; it outlives the form until the next opening. Only the user-interface
+// thread touches it: the loading worker takes its address when it starts and hands its reply back to the form, which
+// stores it in testInfoReply; testInfoDone is 0 while the load is waited for.
 struct TestInfoFormState {
     Text testItemId;
     Text testInfoMode;

@@ -185,12 +185,15 @@ void TestInfoWindow::onTestInfoWindowCreated() {
 
 bool TestInfoWindow::loadTestInfo() {
     TestInfoFormState& state = testInfoFormState();
-    const auto storeAddress = [&state] {
-        state.testInfoUrl = testItemInfoAddress(state.testInfoBaseUrl, state.testItemId);
-    };
-    const auto outcome = service::runWaitedRequest(state.testInfoDone, storeAddress, fetchTestInfoReply);
-    if (outcome == service::WaitOutcome::Refused || !exists())
+    const Text address = testItemInfoAddress(state.testInfoBaseUrl, state.testItemId);
+    Text reply;
+    // A form closed while it loads lets the next form's load go ahead at once.
+    const auto outcome = service::runWaitedRequest(
+        state.testInfoDone, [&state, &address] { state.testInfoUrl = address; },
+        [address, &reply] { reply = fetchTestInfoReply(address); }, [this] { return exists(); });
+    if (outcome != service::WaitOutcome::Finished || !exists())
         return false;
+    state.testInfoReply = std::move(reply);
     if (const auto info = readTestItemInfo(state.testInfoReply)) {
         control(kUserName).setText(info->userName);
         control(kItemName).setText(info->itemName);

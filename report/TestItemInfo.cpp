@@ -28,9 +28,8 @@ bool isUnknownItemReply(const Text& reply) {
     return service::replyEquals(reply, "项目资料查询失败"_gbk);
 }
 
-void fetchTestInfoReply() {
-    TestInfoFormState& state = testInfoFormState();
-    state.testInfoReply = service::fetchReply(state.testInfoUrl);
+Text fetchTestInfoReply(const Text& address) {
+    return service::fetchReply(address);
 }
 
 } // namespace velmora::report

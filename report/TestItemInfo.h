@@ -24,7 +24,7 @@ std::optional<TestItemInfo> readTestItemInfo(const Text& reply);
 // The whole reply is the service's word that no project has that number.
 bool isUnknownItemReply(const Text& reply);
 
-// The worker of the form's load: fetches testInfoUrl into testInfoReply.
-void fetchTestInfoReply();
+// The worker of the form's load: the reply to `address`, which the form then keeps in testInfoReply.
+Text fetchTestInfoReply(const Text& address);
 
 } // namespace velmora::report

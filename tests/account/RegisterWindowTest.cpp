@@ -4,6 +4,7 @@
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "platform/files/Resources.h"
+#include "platform/net/Http.h"
 #include "platform/text/TextOps.h"
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +28,9 @@ namespace {
 
 using namespace platform;
 using namespace RegisterControls;
+using devservice::FailureMode;
 using devservice::LoggedRequest;
+using namespace std::chrono_literals;
 using testing::gbk;
 using testing::StandInService;
 
@@ -42,6 +46,10 @@ protected:
         service.installSiteAddresses();
         app::memberState().serverBase = app::serviceSiteAddress();
         app::ColorScheme::write(kSkinBack, 0x00fffbf7, 0x00c6a487);
+    }
+    void TearDown() override {
+        setHttpTimeouts({});
+        WindowTest::TearDown();
     }
 
     RegisterWindow* open() {
@@ -293,6 +301,75 @@ TEST_F(RegisterWindowTest, ARightCodeSendsTheRegistrationWithThreeDigestsAndShow
     EXPECT_EQ(shown.icon, MessageIcon::Information);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_FALSE(shown.title.has_value());
+    EXPECT_TRUE(windowExists(window));
+}
+
+// How a check request can get no reply at all.
+struct NoReplyCase {
+    const char* name;
+    FailureMode mode; // for the check page; None: the service is gone
+};
+
+void PrintTo(const NoReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CheckWithoutReplyTest : public RegisterWindowTest, public ::testing::WithParamInterface<NoReplyCase> {};
+
+TEST_P(CheckWithoutReplyTest, IsToldAsANetworkFailureAndKeepsTheCodeDrawn) {
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText("name");
+    window->control(kEmailBox).setText("a@b.c");
+    window->control(kKeyBox).setText("key");
+    window->control(kPasswordBox).setText("pw");
+    window->control(kConfirmBox).setText("pw");
+    const Text typedCode(service->verificationCode());
+    window->control(kCodeBox).setText(typedCode);
+    const std::vector<int> cellsBefore = cellsShown(*window);
+    // Only the check's own short time-out can end a hung check here: a worker's would outwait the test.
+    setHttpTimeouts({.whole = 10min, .blockingWhole = 200ms});
+    StandInService gone;
+    if (GetParam().mode == FailureMode::None) {
+        gone.installSiteAddresses();
+        gone->stop();
+    } else {
+        service->setFailure(GetParam().mode, kCodePage);
+    }
+
+    window->control(kSubmitButton).click();
+
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, gbk("无法连接服务器，请检查您的网络连接是否正常！"));
+    EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(desktop.messageBoxes[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(codeRequests("1").size(), 1u) << "no new code: the member's code was never judged";
+    EXPECT_TRUE(service.requestsFor(kRegisterPage).empty());
+    EXPECT_TRUE(window->enabled());
+    EXPECT_EQ(window->control(kCodeBox).text(), typedCode);
+    EXPECT_EQ(cellsShown(*window), cellsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, CheckWithoutReplyTest,
+                         ::testing::Values(NoReplyCase{"Hung", FailureMode::Never},
+                                           NoReplyCase{"ServerError", FailureMode::ServerError},
+                                           NoReplyCase{"Refused", FailureMode::None}),
+                         testing::caseName<NoReplyCase>);
+
+TEST_F(RegisterWindowTest, AHungRegistrationEndsAtTheShortTimeOut) {
+    RegisterWindow* window = open();
+    window->control(kNameBox).setText("name");
+    window->control(kEmailBox).setText("a@b.c");
+    window->control(kKeyBox).setText("key");
+    window->control(kPasswordBox).setText("pw");
+    window->control(kConfirmBox).setText("pw");
+    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    setHttpTimeouts({.whole = 10min, .blockingWhole = 200ms});
+    service->setFailure(FailureMode::Never, kRegisterPage);
+
+    window->control(kSubmitButton).click();
+
+    EXPECT_EQ(service.requestsFor(kRegisterPage).size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes.size(), 1u);
     EXPECT_TRUE(windowExists(window));
 }
 

@@ -1,3 +1,4 @@
+#include "account/RegisterWindow.h"
 #include "app/MemberState.h"
 #include "app/SiteAddresses.h"
 #include "login/LoginRecordFile.h"
@@ -20,7 +21,9 @@
 #include "tests/support/StandInService.h"
 #include "tests/support/Typing.h"
 
+#include <QAction>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velmora::login {
@@ -507,6 +510,59 @@ TEST_F(LoginSequenceTest, EveryRequestFromTheLoginToTheLogoutCarriesItsValuesPer
     for (const auto& request : service->requests())
         sent.emplace_back(request.page, request.rawQuery());
     EXPECT_EQ(sent, expected);
+}
+
+// 个人银行 during the busy view reads the member's name while the login's workers are out: they hand their results to
+// this thread instead of writing the member's state under it.
+TEST_F(LoginSequenceTest, ThePersonalBankDuringTheLoginSeesTheNameOfThatMoment) {
+    typeLogin(1, "10001", "zs123456");
+    service.holdNextReply("/vpx/user_info_ec.asp", [] {
+        QAction* bank = qtMenuAction(*findWindow<mainwindow::MainWindow>(), mainwindow::MainMenuItems::kPersonalBank);
+        ASSERT_NE(bank, nullptr);
+        bank->trigger();
+    });
+    pressLogin();
+
+    ASSERT_EQ(desktop.programCommands.size(), 1u);
+    const std::vector<std::string>& arguments = desktop.programCommands[0].arguments;
+    ASSERT_GE(arguments.size(), 3u);
+    EXPECT_EQ(arguments[2], "10001");
+    EXPECT_EQ(app::memberState().loggedIn, 1);
+    EXPECT_EQ(app::memberState().userName, gbk("张三"));
+    EXPECT_EQ(app::memberState().accountNumber, Text("10001"));
+}
+
+// The registration form closed while its code loads no longer holds the flag: the login runs whole, whether the code's
+// request still hangs all through it or ends first.
+TEST_F(LoginSequenceTest, ARegistrationFormClosedWhileItsCodeLoadsDoesNotHoldUpTheLogin) {
+    for (const bool codeStillHangs : {true, false}) {
+        SCOPED_TRACE(codeStillHangs ? "the code still hangs" : "the code has come");
+        reopenLoginWindow();
+        service->clearRequests();
+        typeLogin(1, "10001", "zs123456");
+        bool loggedInWhileTheCodeHung = false;
+        service.holdNextReply("/vpx/check_num.asp", [&] {
+            destroyWindow(findWindow<account::RegisterWindow>());
+            if (!codeStillHangs) {
+                QTimer::singleShot(0, [this] { pressLogin(); });
+                return;
+            }
+            pressLogin();
+            loggedInWhileTheCodeHung = app::memberState().loggedIn == 1;
+        });
+        EXPECT_EQ(loadWindow<account::RegisterWindow>(), nullptr);
+        testing::WindowTest::settle();
+
+        EXPECT_EQ(loggedInWhileTheCodeHung, codeStillHangs);
+        EXPECT_TRUE(desktop.messageBoxes.empty());
+        EXPECT_EQ(app::memberState().loggedIn, 1);
+        EXPECT_FALSE(windowExists<LoginWindow>());
+        EXPECT_TRUE(windowExists<mainwindow::MainWindow>());
+        EXPECT_EQ(pagesRequested(),
+                  (std::vector<std::string>{"/vpx/check_num.asp", "/vpx/online_num.asp", "/vpx/list_num.asp",
+                                            "/vpx/User.asp", "/vpx/user_info_ec.asp", "/vpx/user_info_ec.asp",
+                                            "/vpx/list_soft.asp", "/vpx/user_soft.asp"}));
+    }
 }
 
 } // namespace

@@ -302,6 +302,40 @@ TEST_F(TestInfoWindowTest, ClosingTheFormWhileItLoadsEndsTheLoadQuietly) {
     EXPECT_TRUE(desktop.messageBoxes.empty());
 }
 
+// A form closed while its reload waits no longer holds the form's fetch: the next form loads as ever, whether the
+// closed form's request still hangs or has ended first.
+TEST_F(TestInfoWindowTest, AFormOpenedAfterOneClosedDuringItsReloadIsLoaded) {
+    stand->setPageReply(kInfoPage, projectReply("李四", "新名称", "2.0"));
+    for (const bool reloadStillHangs : {true, false}) {
+        SCOPED_TRACE(reloadStillHangs ? "the reload still hangs" : "the reload has ended");
+        TestInfoWindow* first = open();
+        ASSERT_NE(first, nullptr);
+        const std::size_t requestsBefore = requestCount(kInfoPage);
+        const auto openNext = [this] { open(); };
+        stand.holdNextReply(kInfoPage, [&] {
+            first->control(kCloseButton).click();
+            if (reloadStillHangs)
+                openNext();
+            else
+                QTimer::singleShot(0, openNext);
+        });
+        first->control(kReloadButton).click();
+        settle();
+
+        TestInfoWindow* next = findWindow<TestInfoWindow>();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, first);
+        EXPECT_EQ(requestCount(kInfoPage), requestsBefore + 2);
+        EXPECT_EQ(next->control(kUserName).text(), gbk("李四"));
+        EXPECT_EQ(next->control(kItemName).text(), gbk("新名称"));
+        EXPECT_EQ(next->control(kItemVersion).text(), Text("2.0"));
+        EXPECT_TRUE(next->enabled());
+        EXPECT_EQ(next->control(kStatusLine).text(), gbk("等待提交"));
+        EXPECT_TRUE(desktop.messageBoxes.empty());
+        destroyWindow(next);
+    }
+}
+
 TEST_F(TestInfoWindowTest, PageButtonsChooseTheirPagesAndCloseClosesAtOnce) {
     TestInfoWindow* window = open();
     ASSERT_NE(window, nullptr);

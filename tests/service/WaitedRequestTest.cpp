@@ -6,10 +6,12 @@
 #include "tests/support/StandInService.h"
 #include "tests/support/WindowTest.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -151,6 +153,62 @@ TEST_F(WaitedRequestTest, ASecondStartOnTheSameFlagIsRefusedWhileTheFirstIsInFli
     EXPECT_EQ(otherSlot, Text("57"));
     EXPECT_FALSE(waitedRequestInFlight(flag));
     EXPECT_EQ(runWaitedRequest(flag, [&] { slot = "again"; }), WaitOutcome::Finished);
+}
+
+// A request whose window has gone is let go for the next one on its flag, which runs at once, whether the old worker
+// still hangs all through it or ends while it waits. The old one still waits for its own worker, then says so.
+TEST_F(WaitedRequestTest, ARequestWhoseWindowWentIsLetGoForTheNextOne) {
+    for (const bool oldEndsMeanwhile : {false, true}) {
+        SCOPED_TRACE(oldEndsMeanwhile ? "the old worker ends during the next wait" : "the old worker still hangs");
+        std::promise<void> releaseOld;
+        std::promise<void> oldEnded;
+        std::promise<void> releaseNext;
+        bool oldWanted = true;
+        WaitOutcome refused = WaitOutcome::Finished;
+        WaitOutcome next = WaitOutcome::Refused;
+        Text oldSlot;
+        Text nextSlot;
+        Text nextSlotWhenItReturned;
+        QTimer::singleShot(0, [&] {
+            refused = runWaitedRequest(flag, [] {});
+            oldWanted = false;
+            EXPECT_FALSE(waitedRequestInFlight(flag));
+            if (oldEndsMeanwhile)
+                QTimer::singleShot(0, [&] {
+                    releaseOld.set_value();
+                    oldEnded.get_future().wait();
+                    // Handled only after the old worker's end has had its chance to end this wait.
+                    QTimer::singleShot(0, [&] { releaseNext.set_value(); });
+                });
+            else
+                releaseNext.set_value();
+            next = runWaitedRequest(flag, {}, [&, released = releaseNext.get_future().share()] {
+                released.wait();
+                nextSlot = "next";
+            });
+            nextSlotWhenItReturned = nextSlot;
+            EXPECT_EQ(flag.load(), 1);
+            if (!oldEndsMeanwhile)
+                releaseOld.set_value();
+        });
+        const WaitOutcome old = runWaitedRequest(
+            flag, {},
+            [&, released = releaseOld.get_future().share()] {
+                released.wait();
+                oldSlot = "old";
+                if (oldEndsMeanwhile)
+                    oldEnded.set_value();
+            },
+            [&oldWanted] { return oldWanted; });
+
+        EXPECT_EQ(refused, WaitOutcome::Refused) << "still wanted, the old one held its flag";
+        EXPECT_EQ(next, WaitOutcome::Finished);
+        EXPECT_EQ(nextSlotWhenItReturned, Text("next"));
+        EXPECT_EQ(old, WaitOutcome::LetGo);
+        EXPECT_EQ(oldSlot, Text("old")) << "the old call returned only once its worker had ended";
+        EXPECT_EQ(flag.load(), 1);
+        EXPECT_FALSE(waitedRequestInFlight(flag));
+    }
 }
 
 TEST_F(WaitedRequestTest, TheCallerFindsOutWhenItsWindowWentDuringTheWait) {
