@@ -24,6 +24,16 @@ QString shownTitle(const Text& caption) {
     return caption.empty() ? QStringLiteral(" ") : toQString(caption);
 }
 
+// Reserves the screen edge that the window's outer frame there stands beyond, if any.
+void holdEdgeAt(WindowPrivate& d, const QRect& frame) {
+    QWidget* widget = d.widget.data();
+    const QScreen* screen = widget->screen();
+    d.overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
+    // The window manager lets a window beyond an edge only when the window holds that edge first.
+    if (d.overhang.edge != windowsystem::Edge::None)
+        windowsystem::reserveEdge(widget, d.overhang, frame);
+}
+
 } // namespace
 
 Window::Window(const WindowDesign& design)
@@ -192,22 +202,16 @@ void Window::setTop(int top) {
 
 void Window::moveTo(int left, int top) {
     QWidget* widget = d->widget.data();
-    const bool moves = widget->pos() != QPoint(left, top);
-    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
-    if (!moves && !reserved)
+    // A window already there asks nothing: the window manager would handle the edge again for nothing.
+    if (widget->pos() == QPoint(left, top))
         return;
-    const QRect frame(left, top, m_outerWidth, m_outerHeight);
-    const QScreen* screen = widget->screen();
-    d->overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
-    // The window manager lets a window beyond an edge only when the window holds that edge first.
-    if (d->overhang.edge != windowsystem::Edge::None)
-        windowsystem::reserveEdge(widget, d->overhang, frame);
-    widget->move(left, top);
+    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
+    holdEdgeAt(*d, QRect(left, top, m_outerWidth, m_outerHeight));
+    windowsystem::move(widget, QPoint(left, top));
     if (d->overhang.edge == windowsystem::Edge::None && reserved)
-        windowsystem::reserveEdge(widget, d->overhang, frame);
+        windowsystem::reserveEdge(widget, d->overhang, QRect());
     d->framePointer->setActive(d->overhang.edge != windowsystem::Edge::None && windowsystem::hasX11());
-    if (moves)
-        raiseEvent("", Event::Moved);
+    raiseEvent("", Event::Moved);
 }
 
 void Window::setWidth(int width) {
@@ -238,7 +242,7 @@ void Window::setVisible(bool visible) {
     widget->setVisible(visible);
     // Shown again, the native window may be a new one without the edge it held: it takes it again.
     if (visible && d->overhang.edge != windowsystem::Edge::None)
-        moveTo(widget->x(), widget->y());
+        holdEdgeAt(*d, QRect(widget->x(), widget->y(), m_outerWidth, m_outerHeight));
 }
 
 bool Window::enabled() const {

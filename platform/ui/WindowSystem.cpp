@@ -35,6 +35,8 @@ xcb_atom_t strutAtom(xcb_connection_t* connection) {
     return atom;
 }
 
+long requests = 0;
+
 } // namespace
 
 Overhang overhang(const QRect& frame, const QRect& screen) {
@@ -51,7 +53,13 @@ bool hasX11() {
     return x11Connection() != nullptr;
 }
 
+void move(QWidget* window, const QPoint& corner) {
+    ++requests;
+    window->move(corner);
+}
+
 void reserveEdge(QWidget* window, const Overhang& overhang, const QRect& frame) {
+    ++requests;
     xcb_connection_t* connection = x11Connection();
     // The native window's own id: the widget's goes stale once the native window is made anew.
     const QWindow* native = window ? window->windowHandle() : nullptr;
@@ -89,6 +97,7 @@ void reserveEdge(QWidget* window, const Overhang& overhang, const QRect& frame) 
 }
 
 void setStaysOnTop(QWidget* window, bool on) {
+    ++requests;
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     QWindow* native = window->windowHandle();
@@ -100,6 +109,10 @@ void setStaysOnTop(QWidget* window, bool on) {
     // the widget's copy in step.
     window->overrideWindowFlags(flags);
     native->setFlags(flags);
+}
+
+long requestCount() {
+    return requests;
 }
 
 } // namespace velmora::platform::windowsystem

@@ -1,4 +1,5 @@
 #include "platform/ui/QtAccess.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/controls/Timer.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/support/CaseName.h"
@@ -110,6 +111,24 @@ TEST_P(ScreenEdgeDockingTest, DocksAtTheEdgeItIsAtAndComesBackUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenEdgeDockingTest, ::testing::ValuesIn(kDockCases), testing::caseName<DockCase>);
+
+using ParkedWindowTest = MainWindowFixture;
+
+TEST_F(ParkedWindowTest, ATickThatLeavesItParkedAsksTheWindowSystemNothing) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    Timer timer = window->control<Timer>(kDockTimer);
+    timer.tick(); // the pointer is low: parked at the top
+    ASSERT_EQ(window->top(), -445);
+    ASSERT_TRUE(window->alwaysOnTop());
+    const long requests = windowsystem::requestCount();
+
+    for (int i = 0; i < 3; ++i)
+        timer.tick();
+    EXPECT_EQ(windowsystem::requestCount(), requests);
+    EXPECT_EQ(window->top(), -445);
+    EXPECT_EQ(timer.interval(), 200);
+}
 
 } // namespace
 } // namespace velmora::mainwindow

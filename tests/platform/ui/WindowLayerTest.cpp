@@ -2,6 +2,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/EditBox.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/TimerWidget.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/WindowTest.h"
 
 #include <QImage>
@@ -352,6 +354,50 @@ TEST_F(WindowLayerTest, AlwaysOnTopChangesInPlaceWhereverTheWindowStands) {
     EXPECT_EQ(counter.hides, 0);
     EXPECT_EQ(window->moves, 1);
 }
+
+struct StandingCase {
+    const char* name;
+    int left;
+    int top;
+};
+
+void PrintTo(const StandingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The probe window is 300 × 200: beyond the top edge 5 rows show, beyond the left edge 5 columns.
+const StandingCase kStandingCases[] = {
+    {"OnTheScreen", 50, 100},
+    {"BeyondTheTopEdge", 50, -195},
+    {"BeyondTheLeftEdge", -295, 100},
+};
+
+class WindowAtRestTest : public testing::WindowTest, public ::testing::WithParamInterface<StandingCase> {};
+
+TEST_P(WindowAtRestTest, WritingWhatAlreadyHoldsAsksTheWindowSystemNothing) {
+    const StandingCase& c = GetParam();
+    auto* window = loadWindow<ProbeWindow>();
+    window->setLeft(c.left);
+    window->setTop(c.top);
+    window->setAlwaysOnTop(true);
+    const int moves = window->moves;
+    const long requests = windowsystem::requestCount();
+
+    window->setLeft(c.left);
+    window->setTop(c.top);
+    window->setAlwaysOnTop(true);
+    EXPECT_EQ(window->moves, moves);
+    EXPECT_EQ(windowsystem::requestCount(), requests);
+    EXPECT_EQ(window->left(), c.left);
+    EXPECT_EQ(window->top(), c.top);
+    EXPECT_TRUE(window->alwaysOnTop());
+
+    window->setTop(c.top + 1);
+    EXPECT_EQ(window->moves, moves + 1);
+    EXPECT_GT(windowsystem::requestCount(), requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowAtRestTest, ::testing::ValuesIn(kStandingCases), testing::caseName<StandingCase>);
 
 } // namespace
 } // namespace velmora::platform
