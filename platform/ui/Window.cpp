@@ -45,10 +45,6 @@ Window::Window(const WindowDesign& design)
     buildMenus(design);
     d->frame =
         QMargins(design.frameBorder, design.captionHeight + design.frameBorder, design.frameBorder, design.frameBorder);
-    d->framePointer = new FramePointerWatch(d->widget, [this, alive = aliveToken()](QPoint at) {
-        if (!alive.expired())
-            raiseEvent("", Event::PointerMoved, {0, at.x(), at.y()});
-    });
     m_outerWidth = design.width;
     m_outerHeight = design.height;
     applyOuterSize(design.width, design.height);
@@ -210,7 +206,6 @@ void Window::moveTo(int left, int top) {
     windowsystem::move(widget, QPoint(left, top));
     if (d->overhang.edge == windowsystem::Edge::None && reserved)
         windowsystem::reserveEdge(widget, d->overhang, QRect());
-    d->framePointer->setActive(d->overhang.edge != windowsystem::Edge::None && windowsystem::hasX11());
     raiseEvent("", Event::Moved);
 }
 
