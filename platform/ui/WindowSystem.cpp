@@ -1,6 +1,8 @@
 #include "platform/ui/WindowSystem.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,7 +39,45 @@ xcb_atom_t strutAtom(xcb_connection_t* connection) {
 
 long requests = 0;
 
+// A connection of the program's own for reading the pointer. On Qt's, Qt's event thread takes each reply and hands
+// it to the thread that waits for it: both wake for every reading, and the docking tick reads the pointer five times
+// a second. Null when there is no X display to connect to.
+xcb_connection_t* pointerConnection(xcb_window_t& root) {
+    static xcb_window_t rootWindow = XCB_NONE;
+    static xcb_connection_t* const connection = [] {
+        int screenNumber = 0;
+        xcb_connection_t* own = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(own)) {
+            xcb_disconnect(own);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(own)); screen.rem > 0; xcb_screen_next(&screen))
+            if (screenNumber-- == 0) {
+                rootWindow = screen.data->root;
+                break;
+            }
+        return own;
+    }();
+    root = rootWindow;
+    return rootWindow != XCB_NONE ? connection : nullptr;
+}
+
 } // namespace
+
+QPoint pointerPosition() {
+    xcb_window_t root = XCB_NONE;
+    xcb_connection_t* connection = hasX11() ? pointerConnection(root) : nullptr;
+    xcb_query_pointer_reply_t* reply =
+        connection ? xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr) : nullptr;
+    if (!reply)
+        return QCursor::pos();
+    // The window system counts device pixels, the windows' places logical ones.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint at(qRound(reply->root_x / ratio), qRound(reply->root_y / ratio));
+    std::free(reply);
+    return at;
+}
 
 Overhang overhang(const QRect& frame, const QRect& screen) {
     if (frame.top() < screen.top())

@@ -23,6 +23,8 @@ Overhang overhang(const QRect& frame, const QRect& screen);
 
 // True when windows get their frames from an X11 window manager.
 bool hasX11();
+// Where the pointer is on the screen, in the coordinates of the windows' places.
+QPoint pointerPosition();
 // Moves the window's outer frame's corner there.
 void move(QWidget* window, const QPoint& corner);
 // Reserves the edge that `frame` stands beyond for the part that shows, or gives it back for Edge::None. Set before a

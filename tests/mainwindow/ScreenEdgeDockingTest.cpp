@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenEdgeDockingTest, ::testing::ValuesIn(kDock
 
 using ParkedWindowTest = MainWindowFixture;
 
-TEST_F(ParkedWindowTest, ATickThatLeavesItParkedAsksTheWindowSystemNothing) {
+TEST_F(ParkedWindowTest, ATickThatLeavesItParkedAsksTheWindowSystemNothingAndReadsThePointerOnce) {
     MainWindow* window = openMainWindow();
     ASSERT_NE(window, nullptr);
     Timer timer = window->control<Timer>(kDockTimer);
@@ -138,10 +138,12 @@ TEST_F(ParkedWindowTest, ATickThatLeavesItParkedAsksTheWindowSystemNothing) {
     ASSERT_EQ(window->top(), -445);
     ASSERT_TRUE(window->alwaysOnTop());
     const long requests = windowsystem::requestCount();
+    desktop.pointerReadings = 0;
 
     for (int i = 0; i < 3; ++i)
         timer.tick();
     EXPECT_EQ(windowsystem::requestCount(), requests);
+    EXPECT_EQ(desktop.pointerReadings, 3);
     EXPECT_EQ(window->top(), -445);
     EXPECT_EQ(timer.interval(), 200);
 }
