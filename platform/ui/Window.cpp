@@ -61,8 +61,7 @@ Window::~Window() {
 ControlWidget::EventSink Window::controlEventSink() {
     // A destroyed window's widgets live on until the event loop deletes them; their events must not reach it.
     return [this, alive = aliveToken()](ControlWidget& source, Event event, const EventArgs& args) {
-        if (!alive.expired())
-            dispatch(source.name(), event, args, source.handle());
+        return !alive.expired() && dispatch(source.name(), event, args, source.handle());
     };
 }
 
@@ -368,17 +367,18 @@ bool Window::requestClose() {
     return mayClose;
 }
 
-void Window::dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source) {
+bool Window::dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source) {
     if (!exists())
-        return;
+        return false;
     const auto handler = m_handlers.find({controlName, event});
     if (handler == m_handlers.end())
-        return;
+        return false;
     const auto call = handler->second;
     WindowManager::instance().runHandler(this, [&] {
         m_eventSource = source;
         call(args);
     });
+    return true;
 }
 
 } // namespace velmora::platform

@@ -38,6 +38,7 @@ constexpr ControlDesign kProbeControls[] = {
     {.name = "按钮1", .kind = Button::kSkinned, .place = {10, 120, 68, 22}, .caption = "问一下"},
     {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
     {.name = "时钟1", .kind = Timer::kType, .interval = 0},
+    {.name = "时钟2", .kind = Timer::kType, .interval = 0}, // no handler
     {.name = "列表1", .kind = ComboBox::kDropDownList, .place = {10, 150, 120, 20}, .items = "甲\n乙"},
     {.name = "密码框", .kind = EditBox::kPassword, .place = {90, 120, 100, 20}},
     {.name = "和键", .kind = Button::kSkinned, .place = {200, 120, 21, 24}, .caption = "&"},
@@ -223,6 +224,20 @@ TEST_F(WindowLayerTest, TimersTickUntilStopped) {
     EXPECT_EQ(timer.interval(), 0);
     timer.tick();
     EXPECT_EQ(window->ticks, 3);
+}
+
+TEST_F(WindowLayerTest, ATimerWhoseTicksNothingHandlesKeepsItsIntervalButStopsWaking) {
+    auto* window = loadWindow<ProbeWindow>();
+    Timer handled = window->control<Timer>("时钟1");
+    Timer unhandled = window->control<Timer>("时钟2");
+    Timer::setRealTicks(true);
+    handled.setInterval(1);
+    unhandled.setInterval(1);
+    const auto* idle = qtWidgetAs<TimerWidget>(unhandled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !idle->wakes() && window->ticks > 1; }));
+    Timer::setRealTicks(false);
+    EXPECT_EQ(unhandled.interval(), 1);
+    EXPECT_TRUE(qtWidgetAs<TimerWidget>(handled)->wakes());
 }
 
 TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
