@@ -1,11 +1,12 @@
 // The logged-in client left alone, parked at the top edge of the screen as it is right after its login, beside a
-// bare Qt window that shows one Chinese caption, each left alone as long. Runs on the display DISPLAY names, which
+// bare Qt window that shows one Chinese caption and the same window with a 200 ms timer that does nothing (what the
+// docking tick costs before it does anything), each left alone as long. Runs on the display DISPLAY names, which
 // needs a window manager (openbox, or the one VELMORA_BENCH_WM names). The client is the program as main starts it,
 // pointed at a stand-in service of its own, with its login window filled and its login button clicked; once its
 // welcome notice has gone, the figures are read from /proc over the idle time: the wake-ups a second over all the
 // client's threads (voluntary and involuntary context switches), and the processor time per minute of the client,
-// of the X server and of the window manager. Prints the figures beside the goals and the bare window's, and exits 1
-// when one misses. Other work on the machine shows in the X server's and the window manager's figures.
+// of the X server and of the window manager. Prints the figures beside the goals and the references, and exits 1
+// when one misses. Processor times are the first to feel the machine's other work.
 // Usage: idle_bench [seconds]
 #include "app/SiteAddresses.h"
 #include "login/LoginWindow.h"
@@ -229,8 +230,7 @@ std::optional<Figures> measureClient(const Subjects& subjects, int seconds, std:
     QTemporaryDir folder;
     QProcess run;
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.start(QCoreApplication::applicationFilePath(),
-              {"--client", QString::fromStdString(*address), folder.path()});
+    run.start(QCoreApplication::applicationFilePath(), {"--client", QString::fromStdString(*address), folder.path()});
     std::optional<Figures> figures;
     if (run.waitForStarted() && run.waitForReadyRead(120000)) {
         const QString line = QString::fromUtf8(run.readLine()).trimmed();
@@ -244,9 +244,9 @@ std::optional<Figures> measureClient(const Subjects& subjects, int seconds, std:
     return figures;
 }
 
-Figures measureBareWindow(const Subjects& subjects, int seconds) {
+Figures measureBareWindow(const Subjects& subjects, int seconds, const QStringList& words) {
     QProcess bare;
-    bare.start(QStringLiteral(VELMORA_BARE_WINDOW_PROBE), {"label", "stay"});
+    bare.start(QStringLiteral(VELMORA_BARE_WINDOW_PROBE), QStringList{"label", "stay"} + words);
     bare.waitForStarted();
     std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
     const Figures figures = measure(static_cast<int>(bare.processId()), subjects, seconds);
@@ -254,8 +254,8 @@ Figures measureBareWindow(const Subjects& subjects, int seconds) {
     return figures;
 }
 
-void printRow(const char* what, double client, double bare, const char* goal = "", bool met = true) {
-    std::printf("%-38s %9.1f %13.1f   %s%s\n", what, client, bare, goal, met ? "" : "  MISSED");
+void printRow(const char* what, double client, double bare, double ticking, const char* goal = "", bool met = true) {
+    std::printf("%-38s %9.1f %13.1f %13.1f   %s%s\n", what, client, bare, ticking, goal, met ? "" : "  MISSED");
 }
 
 int parent(int seconds) {
@@ -283,25 +283,29 @@ int parent(int seconds) {
         std::fprintf(stderr, "idle_bench: the client did not log in\n");
         return 2;
     }
-    const Figures bare = measureBareWindow(subjects, seconds);
+    const Figures bare = measureBareWindow(subjects, seconds, {});
+    const Figures ticking = measureBareWindow(subjects, seconds, {"tick"});
 
     std::printf("idle_bench: %d s alone on the display %s under %s, after %d s to settle; the main window at (left, "
                 "top, height) %s. The machine's other work adds noise.\n",
                 seconds, display.c_str(), wmName.c_str(), kSettleMs / 1000, parkedAt.c_str());
-    std::printf("%-38s %9s %13s   %s\n", "", "client", "bare window", "goal");
+    std::printf("%-38s %9s %13s %13s   %s\n", "", "client", "bare window", "+200 ms tick", "goal");
+    const auto row = [&](const char* what, auto figure, const char* goal = "", bool met = true) {
+        printRow(what, figure(*client), figure(bare), figure(ticking), goal, met);
+    };
     const bool wakesMet = client->own.wakesPerSecond <= kWakeGoal;
-    printRow("wake-ups a second, all threads", client->own.wakesPerSecond, bare.own.wakesPerSecond, "<= 12", wakesMet);
+    row(
+        "wake-ups a second, all threads", [](const Figures& f) { return f.own.wakesPerSecond; }, "<= 12", wakesMet);
     for (const auto& [name, perSecond] : client->own.threads)
         std::printf("  %-36s %9.1f\n", ("thread " + name).c_str(), perSecond);
-    printRow("processor ms a minute, the process", client->own.processorMsPerMinute, bare.own.processorMsPerMinute);
-    printRow("  the X server", client->xServer.processorMsPerMinute, bare.xServer.processorMsPerMinute);
-    printRow("  the window manager", client->windowManager.processorMsPerMinute,
-             bare.windowManager.processorMsPerMinute);
+    row("processor ms a minute, the process", [](const Figures& f) { return f.own.processorMsPerMinute; });
+    row("  the X server", [](const Figures& f) { return f.xServer.processorMsPerMinute; });
+    row("  the window manager", [](const Figures& f) { return f.windowManager.processorMsPerMinute; });
     const bool processorMet = client->togetherMsPerMinute() <= kProcessorGoal;
-    printRow("  together", client->togetherMsPerMinute(), bare.togetherMsPerMinute(), "<= 60", processorMet);
-    printRow("X server wake-ups a second", client->xServer.wakesPerSecond, bare.xServer.wakesPerSecond);
-    printRow("window manager wake-ups a second", client->windowManager.wakesPerSecond,
-             bare.windowManager.wakesPerSecond);
+    row(
+        "  together", [](const Figures& f) { return f.togetherMsPerMinute(); }, "<= 60", processorMet);
+    row("X server wake-ups a second", [](const Figures& f) { return f.xServer.wakesPerSecond; });
+    row("window manager wake-ups a second", [](const Figures& f) { return f.windowManager.wakesPerSecond; });
     return wakesMet && processorMet ? 0 : 1;
 }
 
