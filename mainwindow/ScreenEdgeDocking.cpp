@@ -44,8 +44,8 @@ int dockTimerInterval(const Window& window) {
 void dockAtScreenEdge(Window& window) {
     const Place outer = outerOf(window);
     const int screenWidth = platform::screenWidth();
-    const int x = platform::pointerX();
-    const int y = platform::pointerY();
+    // One reading: the pointer's place at this tick.
+    const auto [x, y] = platform::pointerPosition();
 
     if (outer.left < kEdge) {
         if (pointerInColumns(outer, x))

@@ -50,9 +50,8 @@ void ControlWidget::click() {
     raiseEvent(Event::Clicked);
 }
 
-void ControlWidget::raiseEvent(Event event, const EventArgs& args) {
-    if (m_sink)
-        m_sink(*this, event, args);
+bool ControlWidget::raiseEvent(Event event, const EventArgs& args) {
+    return m_sink && m_sink(*this, event, args);
 }
 
 ControlWidget* controlWidgetOf(QWidget* widget) {

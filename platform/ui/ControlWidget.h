@@ -23,7 +23,8 @@ struct ControlParent {
 // window. Each kind's widget derives from a Qt widget and from this; the kind's handle reaches it.
 class ControlWidget {
 public:
-    using EventSink = std::function<void(ControlWidget& source, Event event, const EventArgs& args)>;
+    // False when nothing handles the event.
+    using EventSink = std::function<bool(ControlWidget& source, Event event, const EventArgs& args)>;
 
     ControlWidget() = default;
     virtual ~ControlWidget() = default;
@@ -60,7 +61,8 @@ public:
     const ControlDesign& design() const { return m_design; }
 
 protected:
-    void raiseEvent(Event event, const EventArgs& args = {});
+    // False when the window has no handler for the event, or is gone.
+    bool raiseEvent(Event event, const EventArgs& args = {});
     void applyPalette();
 
 private:

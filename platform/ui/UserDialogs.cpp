@@ -2,9 +2,9 @@
 
 #include "platform/ui/NoticePopup.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -41,8 +41,10 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->geometry().width() : 0;
     }
-    int pointerX() override { return QCursor::pos().x(); }
-    int pointerY() override { return QCursor::pos().y(); }
+    PointerPosition pointerPosition() override {
+        const QPoint at = windowsystem::pointerPosition();
+        return {at.x(), at.y()};
+    }
 
 private:
     static QMessageBox::Icon qtIcon(MessageIcon icon) {
@@ -103,12 +105,8 @@ int screenWidth() {
     return userDialogs().screenWidth();
 }
 
-int pointerX() {
-    return userDialogs().pointerX();
-}
-
-int pointerY() {
-    return userDialogs().pointerY();
+PointerPosition pointerPosition() {
+    return userDialogs().pointerPosition();
 }
 
 } // namespace velmora::platform

@@ -32,6 +32,12 @@ struct NoticeRequest {
     Color secondColor = kNoColor;
 };
 
+// Where the pointer is on the screen, both coordinates from one reading.
+struct PointerPosition {
+    int x = 0;
+    int y = 0;
+};
+
 // What the program shows the user outside its windows, and where the pointer and the screen are. Tests install a
 // recording double with scripted answers in place of the real one.
 class UserDialogs {
@@ -41,8 +47,7 @@ public:
     // Shows the notice for a few seconds and returns at once.
     virtual void popupNotice(const NoticeRequest& request) = 0;
     virtual int screenWidth() = 0;
-    virtual int pointerX() = 0;
-    virtual int pointerY() = 0;
+    virtual PointerPosition pointerPosition() = 0;
 };
 
 UserDialogs& userDialogs();
@@ -55,7 +60,6 @@ MessageAnswer messageBox(const Text& text, MessageIcon icon, MessageButtons butt
                          std::optional<Text> title = std::nullopt);
 void popupNotice(const NoticeRequest& request);
 int screenWidth();
-int pointerX();
-int pointerY();
+PointerPosition pointerPosition();
 
 } // namespace velmora::platform

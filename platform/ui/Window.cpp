@@ -24,6 +24,16 @@ QString shownTitle(const Text& caption) {
     return caption.empty() ? QStringLiteral(" ") : toQString(caption);
 }
 
+// Reserves the screen edge that the window's outer frame there stands beyond, if any.
+void holdEdgeAt(WindowPrivate& d, const QRect& frame) {
+    QWidget* widget = d.widget.data();
+    const QScreen* screen = widget->screen();
+    d.overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
+    // The window manager lets a window beyond an edge only when the window holds that edge first.
+    if (d.overhang.edge != windowsystem::Edge::None)
+        windowsystem::reserveEdge(widget, d.overhang, frame);
+}
+
 } // namespace
 
 Window::Window(const WindowDesign& design)
@@ -35,10 +45,6 @@ Window::Window(const WindowDesign& design)
     buildMenus(design);
     d->frame =
         QMargins(design.frameBorder, design.captionHeight + design.frameBorder, design.frameBorder, design.frameBorder);
-    d->framePointer = new FramePointerWatch(d->widget, [this, alive = aliveToken()](QPoint at) {
-        if (!alive.expired())
-            raiseEvent("", Event::PointerMoved, {0, at.x(), at.y()});
-    });
     m_outerWidth = design.width;
     m_outerHeight = design.height;
     applyOuterSize(design.width, design.height);
@@ -55,8 +61,7 @@ Window::~Window() {
 ControlWidget::EventSink Window::controlEventSink() {
     // A destroyed window's widgets live on until the event loop deletes them; their events must not reach it.
     return [this, alive = aliveToken()](ControlWidget& source, Event event, const EventArgs& args) {
-        if (!alive.expired())
-            dispatch(source.name(), event, args, source.handle());
+        return !alive.expired() && dispatch(source.name(), event, args, source.handle());
     };
 }
 
@@ -214,22 +219,15 @@ void Window::setTop(int top) {
 
 void Window::moveTo(int left, int top) {
     QWidget* widget = d->widget.data();
-    const bool moves = widget->pos() != QPoint(left, top);
-    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
-    if (!moves && !reserved)
+    // A window already there asks nothing: the window manager would handle the edge again for nothing.
+    if (widget->pos() == QPoint(left, top))
         return;
-    const QRect frame(left, top, m_outerWidth, m_outerHeight);
-    const QScreen* screen = widget->screen();
-    d->overhang = windowsystem::overhang(frame, screen ? screen->geometry() : QRect());
-    // The window manager lets a window beyond an edge only when the window holds that edge first.
-    if (d->overhang.edge != windowsystem::Edge::None)
-        windowsystem::reserveEdge(widget, d->overhang, frame);
-    widget->move(left, top);
+    const bool reserved = d->overhang.edge != windowsystem::Edge::None;
+    holdEdgeAt(*d, QRect(left, top, m_outerWidth, m_outerHeight));
+    windowsystem::move(widget, QPoint(left, top));
     if (d->overhang.edge == windowsystem::Edge::None && reserved)
-        windowsystem::reserveEdge(widget, d->overhang, frame);
-    d->framePointer->setActive(d->overhang.edge != windowsystem::Edge::None && windowsystem::hasX11());
-    if (moves)
-        raiseEvent("", Event::Moved);
+        windowsystem::reserveEdge(widget, d->overhang, QRect());
+    raiseEvent("", Event::Moved);
 }
 
 void Window::setWidth(int width) {
@@ -260,7 +258,7 @@ void Window::setVisible(bool visible) {
     widget->setVisible(visible);
     // Shown again, the native window may be a new one without the edge it held: it takes it again.
     if (visible && d->overhang.edge != windowsystem::Edge::None)
-        moveTo(widget->x(), widget->y());
+        holdEdgeAt(*d, QRect(widget->x(), widget->y(), m_outerWidth, m_outerHeight));
 }
 
 bool Window::enabled() const {
@@ -391,17 +389,18 @@ bool Window::requestClose() {
     return mayClose;
 }
 
-void Window::dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source) {
+bool Window::dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source) {
     if (!exists())
-        return;
+        return false;
     const auto handler = m_handlers.find({controlName, event});
     if (handler == m_handlers.end())
-        return;
+        return false;
     const auto call = handler->second;
     WindowManager::instance().runHandler(this, [&] {
         m_eventSource = source;
         call(args);
     });
+    return true;
 }
 
 } // namespace velmora::platform

@@ -92,8 +92,9 @@ private:
 
     void bind(std::string_view controlName, Event event, std::function<void(const EventArgs&)> handler);
     std::weak_ptr<int> aliveToken() const { return m_alive; }
-    std::function<void(ControlWidget& source, Event event, const EventArgs& args)> controlEventSink();
-    void dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
+    std::function<bool(ControlWidget& source, Event event, const EventArgs& args)> controlEventSink();
+    // False when the window has no handler for the event.
+    bool dispatch(const std::string& controlName, Event event, const EventArgs& args, Control source);
     void buildControls(const WindowDesign& design);
     void buildMenus(const WindowDesign& design);
     int menuBarHeight() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/FramePointerWatch.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowWidget.h"
@@ -28,7 +27,6 @@ struct WindowPrivate {
     QMargins frame;
     // The screen edge the program last moved the window beyond.
     windowsystem::Overhang overhang;
-    FramePointerWatch* framePointer = nullptr;
 };
 
 // The Qt side of a window, for platform/ itself.

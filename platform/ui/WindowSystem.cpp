@@ -1,6 +1,8 @@
 #include "platform/ui/WindowSystem.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,7 +37,47 @@ xcb_atom_t strutAtom(xcb_connection_t* connection) {
     return atom;
 }
 
+long requests = 0;
+
+// A connection of the program's own for reading the pointer. On Qt's, Qt's event thread takes each reply and hands
+// it to the thread that waits for it: both wake for every reading, and the docking tick reads the pointer five times
+// a second. Null when there is no X display to connect to.
+xcb_connection_t* pointerConnection(xcb_window_t& root) {
+    static xcb_window_t rootWindow = XCB_NONE;
+    static xcb_connection_t* const connection = [] {
+        int screenNumber = 0;
+        xcb_connection_t* own = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(own)) {
+            xcb_disconnect(own);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(own)); screen.rem > 0; xcb_screen_next(&screen))
+            if (screenNumber-- == 0) {
+                rootWindow = screen.data->root;
+                break;
+            }
+        return own;
+    }();
+    root = rootWindow;
+    return rootWindow != XCB_NONE ? connection : nullptr;
+}
+
 } // namespace
+
+QPoint pointerPosition() {
+    xcb_window_t root = XCB_NONE;
+    xcb_connection_t* connection = hasX11() ? pointerConnection(root) : nullptr;
+    xcb_query_pointer_reply_t* reply =
+        connection ? xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr) : nullptr;
+    if (!reply)
+        return QCursor::pos();
+    // The window system counts device pixels, the windows' places logical ones.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint at(qRound(reply->root_x / ratio), qRound(reply->root_y / ratio));
+    std::free(reply);
+    return at;
+}
 
 Overhang overhang(const QRect& frame, const QRect& screen) {
     if (frame.top() < screen.top())
@@ -51,7 +93,13 @@ bool hasX11() {
     return x11Connection() != nullptr;
 }
 
+void move(QWidget* window, const QPoint& corner) {
+    ++requests;
+    window->move(corner);
+}
+
 void reserveEdge(QWidget* window, const Overhang& overhang, const QRect& frame) {
+    ++requests;
     xcb_connection_t* connection = x11Connection();
     // The native window's own id: the widget's goes stale once the native window is made anew.
     const QWindow* native = window ? window->windowHandle() : nullptr;
@@ -89,6 +137,7 @@ void reserveEdge(QWidget* window, const Overhang& overhang, const QRect& frame) 
 }
 
 void setStaysOnTop(QWidget* window, bool on) {
+    ++requests;
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     QWindow* native = window->windowHandle();
@@ -100,6 +149,10 @@ void setStaysOnTop(QWidget* window, bool on) {
     // the widget's copy in step.
     window->overrideWindowFlags(flags);
     native->setFlags(flags);
+}
+
+long requestCount() {
+    return requests;
 }
 
 } // namespace velmora::platform::windowsystem

@@ -44,8 +44,11 @@ void WindowWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Only over the window itself: a drag that began on it goes on telling of the pointer beyond it, over its frame
+    // too.
     const QPoint at = event->position().toPoint();
-    m_window.raiseEvent("", Event::PointerMoved, {0, at.x(), at.y()});
+    if (rect().contains(at))
+        m_window.raiseEvent("", Event::PointerMoved, {0, at.x(), at.y()});
     QWidget::mouseMoveEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/QtAccess.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/controls/Timer.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/support/CaseName.h"
@@ -15,7 +16,9 @@ using namespace MainControls;
 
 // The main window is 195 × 450 on a screen 1024 wide: parked at the left its left is −190, at the right 1019, at the
 // top its top is −445.
-enum class Then { Nothing, Tick, PointerMove };
+// What follows the placing: a tick, a pointer move over the window's client area, one over the strip of its frame
+// below it (what shows of a window parked at the top), or that one and a tick.
+enum class Then { Nothing, Tick, PointerMove, FrameMove, FrameMoveThenTick };
 
 struct DockCase {
     const char* name;
@@ -63,6 +66,9 @@ const DockCase kDockCases[] = {
     {"ParkedTopStaysBesideItsColumns", 50, -445, true, false, 246, 0, Then::Tick, 50, -445, true, 200},
     {"ParkedTopComesBackByAPointerMoveStillOnTop", 50, -445, true, false, 500, 300, Then::PointerMove, 50, 5, true, 0},
     {"APointerMoveOverAShownWindowDoesNothing", 50, 100, false, false, 500, 300, Then::PointerMove, 50, 100, false, 0},
+    // The frame is not the window: only the tick brings it back from there, not on top.
+    {"ParkedTopStaysUnderAPointerOverItsFrame", 50, -445, true, false, 245, 5, Then::FrameMove, 50, -445, true, 200},
+    {"ParkedTopComesBackFromItsFrameByATick", 50, -445, true, false, 245, 5, Then::FrameMoveThenTick, 50, 5, false, 0},
     // Creation leaves the window at the top edge.
     {"AfterCreationWithThePointerLowParksAtTheTop", 50, 0, false, false, 500, 300, Then::Tick, 50, -445, true, 200},
     {"AfterCreationWithThePointerAtTheTopShows", 50, 0, false, false, 60, 3, Then::Tick, 50, 5, false, 0},
@@ -86,19 +92,30 @@ TEST_P(ScreenEdgeDockingTest, DocksAtTheEdgeItIsAtAndComesBackUnderThePointer) {
     desktop.pointerXValue = c.pointerX;
     desktop.pointerYValue = c.pointerY;
 
+    // Sent straight to the window: once its events run, the offscreen platform nudges a window beyond the screen
+    // back by the width of its pretend frame. The window system tells of moves beyond the window while a button
+    // that went down on it is held.
+    QWidget* widget = qtWidget(*window);
+    const auto movePointer = [widget](int rowsBelowTheBottom) {
+        const QPoint at(20, widget->height() + rowsBelowTheBottom);
+        const Qt::MouseButtons held = rowsBelowTheBottom < 0 ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, held, {});
+        QApplication::sendEvent(widget, &move);
+    };
     switch (c.then) {
     case Then::Tick:
         timer.tick();
         break;
-    case Then::PointerMove: {
-        // Sent straight to the window: once its events run, the offscreen platform nudges a window beyond the
-        // screen back by the width of its pretend frame.
-        QWidget* widget = qtWidget(*window);
-        const QPoint at(20, widget->height() - 2);
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(widget, &move);
+    case Then::PointerMove:
+        movePointer(-2);
         break;
-    }
+    case Then::FrameMove:
+        movePointer(2);
+        break;
+    case Then::FrameMoveThenTick:
+        movePointer(2);
+        timer.tick();
+        break;
     case Then::Nothing:
         break;
     }
@@ -110,6 +127,26 @@ TEST_P(ScreenEdgeDockingTest, DocksAtTheEdgeItIsAtAndComesBackUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenEdgeDockingTest, ::testing::ValuesIn(kDockCases), testing::caseName<DockCase>);
+
+using ParkedWindowTest = MainWindowFixture;
+
+TEST_F(ParkedWindowTest, ATickThatLeavesItParkedAsksTheWindowSystemNothingAndReadsThePointerOnce) {
+    MainWindow* window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    Timer timer = window->control<Timer>(kDockTimer);
+    timer.tick(); // the pointer is low: parked at the top
+    ASSERT_EQ(window->top(), -445);
+    ASSERT_TRUE(window->alwaysOnTop());
+    const long requests = windowsystem::requestCount();
+    desktop.pointerReadings = 0;
+
+    for (int i = 0; i < 3; ++i)
+        timer.tick();
+    EXPECT_EQ(windowsystem::requestCount(), requests);
+    EXPECT_EQ(desktop.pointerReadings, 3);
+    EXPECT_EQ(window->top(), -445);
+    EXPECT_EQ(timer.interval(), 200);
+}
 
 } // namespace
 } // namespace velmora::mainwindow

@@ -45,8 +45,7 @@ public:
     }
     void popupNotice(const platform::NoticeRequest& request) override { m_desktop.popupNotice(request); }
     int screenWidth() override { return m_desktop.screenWidth(); }
-    int pointerX() override { return m_desktop.pointerX(); }
-    int pointerY() override { return m_desktop.pointerY(); }
+    platform::PointerPosition pointerPosition() override { return m_desktop.pointerPosition(); }
 
 private:
     testing::RecordingDesktop& m_desktop;

@@ -36,6 +36,8 @@ public:
     int screenWidthValue = 1024;
     int pointerXValue = 500;
     int pointerYValue = 300;
+    // How often the pointer was read: under X11 each reading is a round trip to the server.
+    int pointerReadings = 0;
     bool programStartSucceeds = true;
     bool browserOpenSucceeds = true;
 
@@ -46,8 +48,10 @@ public:
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     void popupNotice(const NoticeRequest& request) override;
     int screenWidth() override { return screenWidthValue; }
-    int pointerX() override { return pointerXValue; }
-    int pointerY() override { return pointerYValue; }
+    platform::PointerPosition pointerPosition() override {
+        ++pointerReadings;
+        return {pointerXValue, pointerYValue};
+    }
 
 private:
     std::deque<MessageAnswer> m_answers;

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/TimerWidget.h"
 
+#include <algorithm>
+
 namespace velmora::platform {
 namespace {
 
@@ -11,13 +13,13 @@ TimerWidget::TimerWidget(QWidget* parent)
     : QWidget(parent) {
     QWidget::setVisible(false);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (realTicks)
-            raiseEvent(Event::Timer);
+        if (realTicks && !raiseEvent(Event::Timer))
+            m_timer.stop();
     });
 }
 
 void TimerWidget::tick() {
-    if (m_timer.isActive())
+    if (m_interval > 0)
         raiseEvent(Event::Timer);
 }
 
@@ -26,11 +28,11 @@ void TimerWidget::setRealTicks(bool on) {
 }
 
 void TimerWidget::setInterval(int milliseconds) {
-    if (milliseconds <= 0) {
+    m_interval = std::max(0, milliseconds);
+    if (m_interval == 0)
         m_timer.stop();
-        return;
-    }
-    m_timer.start(milliseconds);
+    else
+        m_timer.start(m_interval);
 }
 
 } // namespace velmora::platform

@@ -2,6 +2,7 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/UserDialogs.h"
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/EditBox.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/Timer.h"
 #include "platform/ui/controls/TimerWidget.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Typing.h"
 #include "tests/support/WindowTest.h"
 
@@ -37,6 +39,7 @@ constexpr ControlDesign kProbeControls[] = {
     {.name = "按钮1", .kind = Button::kSkinned, .place = {10, 120, 68, 22}, .caption = "问一下"},
     {.name = "模板键", .kind = Button::kSkinned, .place = {0, 0, 21, 24}, .caption = "a", .visible = false},
     {.name = "时钟1", .kind = Timer::kType, .interval = 0},
+    {.name = "时钟2", .kind = Timer::kType, .interval = 0}, // no handler
     {.name = "列表1", .kind = ComboBox::kDropDownList, .place = {10, 150, 120, 20}, .items = "甲\n乙"},
     {.name = "密码框", .kind = EditBox::kPassword, .place = {90, 120, 100, 20}},
     {.name = "和键", .kind = Button::kSkinned, .place = {200, 120, 21, 24}, .caption = "&"},
@@ -244,6 +247,20 @@ TEST_F(WindowLayerTest, TimersTickUntilStopped) {
     EXPECT_EQ(window->ticks, 3);
 }
 
+TEST_F(WindowLayerTest, ATimerWhoseTicksNothingHandlesKeepsItsIntervalButStopsWaking) {
+    auto* window = loadWindow<ProbeWindow>();
+    Timer handled = window->control<Timer>("时钟1");
+    Timer unhandled = window->control<Timer>("时钟2");
+    Timer::setRealTicks(true);
+    handled.setInterval(1);
+    unhandled.setInterval(1);
+    const auto* idle = qtWidgetAs<TimerWidget>(unhandled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !idle->wakes() && window->ticks > 1; }));
+    Timer::setRealTicks(false);
+    EXPECT_EQ(unhandled.interval(), 1);
+    EXPECT_TRUE(qtWidgetAs<TimerWidget>(handled)->wakes());
+}
+
 TEST_F(WindowLayerTest, CloseRequestAsksTheHandler) {
     auto* window = loadWindow<ProbeWindow>();
     qtWidget(*window)->close();
@@ -374,6 +391,50 @@ TEST_F(WindowLayerTest, AlwaysOnTopChangesInPlaceWhereverTheWindowStands) {
     EXPECT_EQ(counter.hides, 0);
     EXPECT_EQ(window->moves, 1);
 }
+
+struct StandingCase {
+    const char* name;
+    int left;
+    int top;
+};
+
+void PrintTo(const StandingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The probe window is 300 × 200: beyond the top edge 5 rows show, beyond the left edge 5 columns.
+const StandingCase kStandingCases[] = {
+    {"OnTheScreen", 50, 100},
+    {"BeyondTheTopEdge", 50, -195},
+    {"BeyondTheLeftEdge", -295, 100},
+};
+
+class WindowAtRestTest : public testing::WindowTest, public ::testing::WithParamInterface<StandingCase> {};
+
+TEST_P(WindowAtRestTest, WritingWhatAlreadyHoldsAsksTheWindowSystemNothing) {
+    const StandingCase& c = GetParam();
+    auto* window = loadWindow<ProbeWindow>();
+    window->setLeft(c.left);
+    window->setTop(c.top);
+    window->setAlwaysOnTop(true);
+    const int moves = window->moves;
+    const long requests = windowsystem::requestCount();
+
+    window->setLeft(c.left);
+    window->setTop(c.top);
+    window->setAlwaysOnTop(true);
+    EXPECT_EQ(window->moves, moves);
+    EXPECT_EQ(windowsystem::requestCount(), requests);
+    EXPECT_EQ(window->left(), c.left);
+    EXPECT_EQ(window->top(), c.top);
+    EXPECT_TRUE(window->alwaysOnTop());
+
+    window->setTop(c.top + 1);
+    EXPECT_EQ(window->moves, moves + 1);
+    EXPECT_GT(windowsystem::requestCount(), requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowAtRestTest, ::testing::ValuesIn(kStandingCases), testing::caseName<StandingCase>);
 
 } // namespace
 } // namespace velmora::platform
