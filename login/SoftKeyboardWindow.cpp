@@ -3,7 +3,6 @@
 #include "app/WindowTable.h"
 #include "login/LoginWindow.h"
 #include "login/SoftKeyboardState.h"
-#include "platform/text/TextOps.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/EditBox.h"
@@ -78,7 +77,7 @@ void SoftKeyboardWindow::onSoftKeyboardKeyClicked() {
     if (caption == Text("sp"))
         passwordBox.appendText(" ");
     else if (caption == Text("bs"))
-        passwordBox.setText(withoutLastCharacter(passwordBox.text()));
+        passwordBox.removeLastCharacter();
     else if (caption == Text("et"))
         loginWindow->raiseEvent(LoginControls::kLoginButton, Event::Clicked);
     else

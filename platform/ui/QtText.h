@@ -3,7 +3,9 @@
 #include "platform/text/Text.h"
 
 #include <QString>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +31,15 @@ inline Text fromQString(const QString& text) {
 // None when the text holds a character that GBK cannot.
 inline std::optional<Text> exactlyFromQString(const QString& text) {
     return Text::fromUtf8Exactly(text.toStdString());
+}
+
+// The text without its last character as the user sees it: an emoji, even one made of several code points, goes
+// whole.
+inline QString withoutLastCharacter(QString text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.toEnd();
+    text.truncate(std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+    return text;
 }
 
 } // namespace velmora::platform

@@ -4,10 +4,13 @@
 #include "platform/ui/QtAccess.h"
 #include "platform/ui/WindowManager.h"
 #include "tests/login/LoginWindowSteps.h"
+#include "tests/support/Typing.h"
 #include "tests/support/WindowTest.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace velmora::login {
 namespace {
@@ -99,6 +102,34 @@ TEST_F(SoftKeyboardTest, KeysTypeIntoThePasswordBox) {
     loginWindow->control(kPasswordBox).setText({});
     pressKeyboardKey("bs");
     EXPECT_EQ(password(), Text());
+}
+
+TEST_F(SoftKeyboardTest, KeysAfterAnEmojiKeepThePasswordUnsendableUntilTheEmojiIsGone) {
+    const struct {
+        const char* typed;
+        std::initializer_list<const char*> keys;
+        const char* typedAfter;
+        const char* exact; // null: the box cannot be sent
+    } cases[] = {
+        {"x😀", {"a"}, "b", nullptr},      // a soft key, then the real keyboard
+        {"x😀", {"a", "bs"}, "", nullptr}, // "bs" takes the soft key only
+        {"x😀", {"bs"}, "", "x"},          // the emoji goes whole
+        {"x👍🏽", {"bs"}, "", "x"},   // even one of two code points
+        {"😀", {"bs", "A"}, "", "A"},      // then the box is exact again
+        {"ab登", {"bs"}, "", "ab"},       // plain text: one character
+    };
+    toggle();
+    const Control box = loginWindow->control(kPasswordBox);
+    for (const auto& c : cases) {
+        testing::typeText(box, c.typed);
+        for (const char* key : c.keys)
+            pressKeyboardKey(key);
+        QTest::keyClicks(qtWidget(box), c.typedAfter);
+        if (c.exact)
+            EXPECT_EQ(box.exactText(), gbk(c.exact)) << c.typed;
+        else
+            EXPECT_FALSE(box.exactText()) << c.typed << " " << box.text().bytes();
+    }
 }
 
 TEST_F(SoftKeyboardTest, GoesWithTheLoginWindow) {

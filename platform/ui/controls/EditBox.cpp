@@ -40,4 +40,11 @@ void EditBox::appendText(const Text& more) {
         lines->appendText(more);
 }
 
+void EditBox::removeLastCharacter() {
+    if (auto* line = dynamic_cast<EditBoxWidget*>(controlWidget()))
+        line->removeLastCharacter();
+    else if (auto* lines = dynamic_cast<MultiLineEditWidget*>(controlWidget()))
+        lines->removeLastCharacter();
+}
+
 } // namespace velmora::platform

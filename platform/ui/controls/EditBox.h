@@ -26,6 +26,8 @@ public:
     explicit EditBox(const Control& control);
 
     void appendText(const Text& more);
+    // One character, not one byte: a two-byte GBK character or an emoji goes whole.
+    void removeLastCharacter();
 };
 
 } // namespace velmora::platform

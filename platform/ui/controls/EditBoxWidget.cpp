@@ -1,5 +1,6 @@
 #include "platform/ui/controls/EditBoxWidget.h"
 
+#include "platform/text/TextOps.h"
 #include "platform/ui/QtText.h"
 
 namespace velmora::platform {
@@ -38,10 +39,21 @@ void EditBoxWidget::setText(const Text& text) {
 }
 
 void EditBoxWidget::appendText(const Text& more) {
-    // A soft key typed after a character that could not be held leaves it unheld.
-    const bool exact = m_exact;
+    // After a character that GBK cannot hold the shown text is the only whole one: adding to it keeps that
+    // character as typed, and the box still tells that it cannot be sent.
+    if (!m_exact) {
+        QLineEdit::setText(QLineEdit::text() + toQString(more));
+        return;
+    }
     setText(m_bytes + more);
-    m_exact = exact;
+}
+
+void EditBoxWidget::removeLastCharacter() {
+    if (!m_exact) {
+        QLineEdit::setText(withoutLastCharacter(QLineEdit::text()));
+        return;
+    }
+    setText(withoutLastCharacter(m_bytes));
 }
 
 } // namespace velmora::platform

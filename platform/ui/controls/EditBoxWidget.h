@@ -17,6 +17,8 @@ public:
     void setText(const Text& text) override;
     // The box's text keeps its bytes: a masked box may hold bytes no keyboard makes.
     void appendText(const Text& more);
+    // Removes the last character as the user sees it, an emoji as a whole.
+    void removeLastCharacter();
 
 private:
     Text m_bytes;

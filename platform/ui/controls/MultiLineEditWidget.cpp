@@ -16,6 +16,11 @@ QString withCrLf(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+// Lines end in LF in the box.
+QString withLf(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 } // namespace
 
 Text MultiLineEditWidget::text() const {
@@ -27,11 +32,16 @@ std::optional<Text> MultiLineEditWidget::exactText() const {
 }
 
 void MultiLineEditWidget::setText(const Text& text) {
-    setPlainText(toQString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setPlainText(withLf(toQString(text)));
 }
 
+// Both work on the shown text, which alone holds a character that GBK cannot.
 void MultiLineEditWidget::appendText(const Text& more) {
-    setText(text() + more);
+    setPlainText(toPlainText() + withLf(toQString(more)));
+}
+
+void MultiLineEditWidget::removeLastCharacter() {
+    setPlainText(withoutLastCharacter(toPlainText()));
 }
 
 } // namespace velmora::platform

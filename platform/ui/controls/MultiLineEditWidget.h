@@ -15,6 +15,7 @@ public:
     std::optional<Text> exactText() const override;
     void setText(const Text& text) override;
     void appendText(const Text& more);
+    void removeLastCharacter();
 };
 
 } // namespace velmora::platform

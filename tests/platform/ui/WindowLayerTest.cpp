@@ -215,6 +215,17 @@ TEST_F(WindowLayerTest, ATypedCharacterGbkCannotHoldLeavesTheTextWithoutAnExactF
     EXPECT_FALSE(password.exactText());
     password.setText("abc");
     EXPECT_EQ(password.exactText(), Text("abc"));
+
+    // Both kinds of edit box add to and take from the text as typed: the emoji stays until it is taken whole.
+    for (const char* name : {"密码框", "说明框"}) {
+        EditBox box = window->control<EditBox>(name);
+        testing::typeText(box, "x😀");
+        box.appendText("a");
+        box.removeLastCharacter();
+        EXPECT_FALSE(box.exactText()) << name;
+        box.removeLastCharacter();
+        EXPECT_EQ(box.exactText(), Text("x")) << name;
+    }
 }
 
 TEST_F(WindowLayerTest, ADropDownListChoosesOnlyWhatItIsTold) {
