@@ -132,6 +132,8 @@ std::optional<Bytes> tryHttpGet(const Text& address, HttpWait wait) {
     library->easySetopt(curl, CURLOPT_HTTPGET, 1L);
     library->easySetopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     library->easySetopt(curl, CURLOPT_WRITEDATA, &body);
+    // A reply that announces more than the bound is refused before its body is read; collectBody stops the others.
+    library->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     // Signals cannot time out a resolve on a worker thread.
     library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
     const long long whole = wait == HttpWait::Blocking ? blockingWholeTimeoutMs.load() : wholeTimeoutMs.load();
