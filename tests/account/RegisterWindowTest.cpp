@@ -98,6 +98,16 @@ protected:
     StandInService service;
 };
 
+// A form that passes every check of its own, with this code typed.
+void fillPassingForm(RegisterWindow& window, const Text& code) {
+    window.control(kNameBox).setText("name");
+    window.control(kEmailBox).setText("a@b.c");
+    window.control(kKeyBox).setText("key");
+    window.control(kPasswordBox).setText("pw");
+    window.control(kConfirmBox).setText("pw");
+    window.control(kCodeBox).setText(code);
+}
+
 struct CodeCase {
     const char* name;
     std::string reply;
@@ -305,26 +315,21 @@ TEST_F(RegisterWindowTest, ARightCodeSendsTheRegistrationWithThreeDigestsAndShow
 }
 
 // How a check request can get no reply at all.
-struct NoReplyCase {
+struct CheckFailure {
     const char* name;
     FailureMode mode; // for the check page; None: the service is gone
 };
 
-void PrintTo(const NoReplyCase& c, std::ostream* out) {
+void PrintTo(const CheckFailure& c, std::ostream* out) {
     *out << c.name;
 }
 
-class CheckWithoutReplyTest : public RegisterWindowTest, public ::testing::WithParamInterface<NoReplyCase> {};
+class CheckWithoutReplyTest : public RegisterWindowTest, public ::testing::WithParamInterface<CheckFailure> {};
 
 TEST_P(CheckWithoutReplyTest, IsToldAsANetworkFailureAndKeepsTheCodeDrawn) {
     RegisterWindow* window = open();
-    window->control(kNameBox).setText("name");
-    window->control(kEmailBox).setText("a@b.c");
-    window->control(kKeyBox).setText("key");
-    window->control(kPasswordBox).setText("pw");
-    window->control(kConfirmBox).setText("pw");
     const Text typedCode(service->verificationCode());
-    window->control(kCodeBox).setText(typedCode);
+    fillPassingForm(*window, typedCode);
     const std::vector<int> cellsBefore = cellsShown(*window);
     // Only the check's own short time-out can end a hung check here: a worker's would outwait the test.
     setHttpTimeouts({.whole = 10min, .blockingWhole = 200ms});
@@ -350,19 +355,14 @@ TEST_P(CheckWithoutReplyTest, IsToldAsANetworkFailureAndKeepsTheCodeDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, CheckWithoutReplyTest,
-                         ::testing::Values(NoReplyCase{"Hung", FailureMode::Never},
-                                           NoReplyCase{"ServerError", FailureMode::ServerError},
-                                           NoReplyCase{"Refused", FailureMode::None}),
-                         testing::caseName<NoReplyCase>);
+                         ::testing::Values(CheckFailure{"Hung", FailureMode::Never},
+                                           CheckFailure{"ServerError", FailureMode::ServerError},
+                                           CheckFailure{"Refused", FailureMode::None}),
+                         testing::caseName<CheckFailure>);
 
 TEST_F(RegisterWindowTest, AHungRegistrationEndsAtTheShortTimeOut) {
     RegisterWindow* window = open();
-    window->control(kNameBox).setText("name");
-    window->control(kEmailBox).setText("a@b.c");
-    window->control(kKeyBox).setText("key");
-    window->control(kPasswordBox).setText("pw");
-    window->control(kConfirmBox).setText("pw");
-    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    fillPassingForm(*window, Text(service->verificationCode()));
     setHttpTimeouts({.whole = 10min, .blockingWhole = 200ms});
     service->setFailure(FailureMode::Never, kRegisterPage);
 
@@ -379,12 +379,7 @@ TEST_F(RegisterWindowTest, TheReplyShowsWithLineBreaksForHashesAndWithoutCommas)
         Text shown;
     } cases[] = {{"a#b,c", "a\r\nbc"}, {",#,", "\r\n"}, {"", ""}};
     RegisterWindow* window = open();
-    window->control(kNameBox).setText("name");
-    window->control(kEmailBox).setText("a@b.c");
-    window->control(kKeyBox).setText("key");
-    window->control(kPasswordBox).setText("pw");
-    window->control(kConfirmBox).setText("pw");
-    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    fillPassingForm(*window, Text(service->verificationCode()));
     for (const auto& c : cases) {
         service->setPageReply(kRegisterPage, c.reply);
         desktop.clearRecords();
@@ -392,16 +387,6 @@ TEST_F(RegisterWindowTest, TheReplyShowsWithLineBreaksForHashesAndWithoutCommas)
         ASSERT_EQ(desktop.messageBoxes.size(), 1u) << c.reply;
         EXPECT_EQ(desktop.messageBoxes[0].text, c.shown) << c.reply;
     }
-}
-
-// A form that passes every check of its own, with this code typed.
-void fillPassingForm(RegisterWindow& window, const Text& code) {
-    window.control(kNameBox).setText("name");
-    window.control(kEmailBox).setText("a@b.c");
-    window.control(kKeyBox).setText("key");
-    window.control(kPasswordBox).setText("pw");
-    window.control(kConfirmBox).setText("pw");
-    window.control(kCodeBox).setText(code);
 }
 
 TEST_F(RegisterWindowTest, OnlyACheckReplyOfExactlyOkLetsTheRegistrationGo) {
@@ -472,12 +457,7 @@ TEST_F(RegisterWindowTest, AFieldGbkCannotHoldIsRefusedNamingItsFieldAndNothingI
                  {kKeyBox, "key😀", "密码钥匙"}, {kEmailBox, "a😀@b.c", "邮箱"}, {kCodeBox, "12😀", "验证码"}};
     RegisterWindow* window = open();
     for (const auto& c : cases) {
-        window->control(kNameBox).setText("name");
-        window->control(kEmailBox).setText("a@b.c");
-        window->control(kKeyBox).setText("key");
-        window->control(kPasswordBox).setText("pw");
-        window->control(kConfirmBox).setText("pw");
-        window->control(kCodeBox).setText(Text(service->verificationCode()));
+        fillPassingForm(*window, Text(service->verificationCode()));
         testing::typeText(window->control(c.box), c.typed);
         desktop.clearRecords();
         window->control(kSubmitButton).click();
@@ -501,12 +481,7 @@ protected:
 TEST_P(RegisterNoReplyTest, ARegistrationThatGetsNoReplyIsToldAsAFailure) {
     RegisterWindow* window = open();
     app::memberState().serverBase = GetParam().arrange(service, kRegisterPage);
-    window->control(kNameBox).setText("name");
-    window->control(kEmailBox).setText("a@b.c");
-    window->control(kKeyBox).setText("key");
-    window->control(kPasswordBox).setText("pw");
-    window->control(kConfirmBox).setText("pw");
-    window->control(kCodeBox).setText(Text(service->verificationCode()));
+    fillPassingForm(*window, Text(service->verificationCode()));
     window->control(kSubmitButton).click();
     ASSERT_EQ(desktop.messageBoxes.size(), 1u);
     EXPECT_EQ(desktop.messageBoxes[0].text, gbk("注册没有完成：服务器没有正常回应，请检查网络连接后重试。"));
