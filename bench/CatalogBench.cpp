@@ -11,6 +11,7 @@
 #include "app/SiteAddresses.h"
 #include "bench/InstantPauses.h"
 #include "bench/Measure.h"
+#include "bench/ServiceProcess.h"
 #include "bench/StallProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SoftwareLists.h"
@@ -133,18 +134,6 @@ struct Scenario {
     std::vector<Figures> runs;
 };
 
-// The stand-in service in a process of its own; nullopt when it does not say where it listens.
-std::optional<std::string> startService(QProcess& service, const QStringList& switches) {
-    service.start(QStringLiteral(VELMORA_DEVSERVICE_PROGRAM), QStringList{"--port", "0"} + switches);
-    if (!service.waitForStarted() || !service.waitForReadyRead(30000))
-        return std::nullopt;
-    const QRegularExpressionMatch address =
-        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:\\d+")).match(QString::fromUtf8(service.readLine()));
-    if (!address.hasMatch())
-        return std::nullopt;
-    return address.captured().toStdString();
-}
-
 std::optional<Figures> runClient(const std::string& address) {
     QProcess run;
     run.start(QCoreApplication::applicationFilePath(), {"--client", QString::fromStdString(address)});
@@ -182,7 +171,7 @@ int parent(int runs) {
     for (Scenario& scenario : scenarios) {
         QProcess service;
         service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const std::optional<std::string> address = startService(service, scenario.serviceSwitches);
+        const std::optional<std::string> address = bench::startService(service, scenario.serviceSwitches);
         if (!address) {
             std::fprintf(stderr, "catalog_bench: the stand-in service did not start\n");
             return 2;

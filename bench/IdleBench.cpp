@@ -9,6 +9,7 @@
 // when one misses. Processor times are the first to feel the machine's other work.
 // Usage: idle_bench [seconds]
 #include "app/SiteAddresses.h"
+#include "bench/ServiceProcess.h"
 #include "login/LoginWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/Paths.h"
@@ -209,22 +210,10 @@ void stop(QProcess& process) {
     }
 }
 
-// The stand-in service on a free port; nullopt when it does not say where it listens.
-std::optional<std::string> startService(QProcess& service) {
-    service.start(QStringLiteral(VELMORA_DEVSERVICE_PROGRAM), {"--port", "0"});
-    if (!service.waitForStarted() || !service.waitForReadyRead(30000))
-        return std::nullopt;
-    const QRegularExpressionMatch address =
-        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:\\d+")).match(QString::fromUtf8(service.readLine()));
-    if (!address.hasMatch())
-        return std::nullopt;
-    return address.captured().toStdString();
-}
-
 std::optional<Figures> measureClient(const Subjects& subjects, int seconds, std::string& parkedAt) {
     QProcess service;
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const std::optional<std::string> address = startService(service);
+    const std::optional<std::string> address = bench::startService(service);
     if (!address)
         return std::nullopt;
     QTemporaryDir folder;
