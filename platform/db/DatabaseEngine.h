@@ -56,6 +56,12 @@ private:
     struct Cursor {
         std::shared_ptr<DatabaseFile> file;
         std::size_t position = 0; // a record index; the record count when there is no current record
+        Text password;
+    };
+    // A protected file closed here, kept with the password it was opened with.
+    struct ClosedFile {
+        std::shared_ptr<DatabaseFile> file;
+        Text password;
     };
 
     const Cursor* cursor(const Text& alias) const;
@@ -63,6 +69,10 @@ private:
     const Cursor* current() const;
     Cursor* current();
     bool isOpen(const std::string& identity) const;
+    // Decrypting and checking a protected file costs far more than a look at its stamp: a file closed here is taken
+    // up again as it was while the file at its path is still the one it last read or wrote.
+    std::shared_ptr<DatabaseFile> takeClosed(const Text& path, const Text& password);
+    void keepClosed(const Cursor& cursor);
     static bool hasRecord(const Cursor& cursor);
     static std::size_t firstLiveFrom(const TableImage& table, std::size_t index);
     static FieldValue fieldAt(const Cursor& cursor, const Text& name);
@@ -74,6 +84,7 @@ private:
     bool change(DatabaseFile& file, const std::function<bool(TableImage&)>& apply);
 
     std::map<Text, Cursor> m_cursors;
+    std::map<Text, ClosedFile> m_closed; // by the path the file was opened with
     std::optional<Text> m_current;
     DatabaseFile* m_heldBack = nullptr;
 };

@@ -100,6 +100,12 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+FileStamp stampOf(const struct stat& status) {
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)), status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
 bool fileExists(const Text& path) {
@@ -110,7 +116,7 @@ bool deleteFile(const Text& path) {
     return QFile::remove(qtPath(path));
 }
 
-std::optional<Bytes> readFileBytes(const Text& path) {
+std::optional<Bytes> readFileBytes(const Text& path, FileStamp* stamp) {
     const int descriptor = ::open(toFileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
@@ -141,6 +147,8 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     ::close(descriptor);
     if (!read)
         return std::nullopt;
+    if (stamp)
+        *stamp = stampOf(status);
     return content;
 }
 
@@ -149,6 +157,13 @@ std::optional<std::uint64_t> regularFileSize(const Text& path) {
     if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::optional<FileStamp> regularFileStamp(const Text& path) {
+    struct stat status {};
+    if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return stampOf(status);
 }
 
 std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
@@ -182,7 +197,8 @@ bool canWriteFile(const Text& path) {
     return true;
 }
 
-bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, FileDurability durability) {
+bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, FileDurability durability,
+                    FileStamp* stamp) {
     const std::filesystem::path target(toFileSystemPath(path));
     std::string temporary = temporaryTemplate(path);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -193,6 +209,9 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     const bool durable = durability == FileDurability::Durable;
     bool written = ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) &&
                    (!durable || ::fsync(descriptor) == 0);
+    // Taken from the descriptor: the rename keeps the inode and its modification time, and no other file can slip in.
+    struct stat status {};
+    written = written && (!stamp || ::fstat(descriptor, &status) == 0);
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -200,6 +219,8 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     }
     if (durable)
         syncFolder(target.parent_path());
+    if (stamp)
+        *stamp = stampOf(status);
     return true;
 }
 
