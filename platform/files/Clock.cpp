@@ -20,13 +20,14 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
 class RealClock final : public Clock {
 public:
     DateTime now() override {
-        // Every record write stamps the time: the C library's local time costs a fraction of a QDateTime's, and
-        // tzset() still follows a change of the system's time zone as Qt's does.
+        // Every record write stamps the time: the C library's local time costs a fraction of a QDateTime's. A change
+        // of the system's time zone is still followed, looked for at most once a second: each look reads the disk.
         const std::int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count();
         const std::time_t seconds = static_cast<std::time_t>(floorDivide(milliseconds, 1000));
-        ::tzset();
+        if (m_zoneLookedAt.exchange(seconds) != seconds)
+            ::tzset();
         std::tm local{};
         if (!::localtime_r(&seconds, &local))
             local.tm_gmtoff = 0;
@@ -41,6 +42,9 @@ public:
         if (milliseconds > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
+
+private:
+    std::atomic<std::time_t> m_zoneLookedAt{-1};
 };
 
 RealClock realClock;
