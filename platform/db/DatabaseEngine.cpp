@@ -22,8 +22,15 @@ DatabaseEngine& DatabaseEngine::instance() {
     return engine;
 }
 
-bool DatabaseEngine::open(const Text& path, const Text& alias, const Text& password) {
-    std::shared_ptr<DatabaseFile> file = takeClosed(path, password);
+bool DatabaseEngine::open(const Text& path, const Text& alias, const Text& password,
+                          std::optional<std::uint64_t> mostBytes) {
+    std::optional<FileStamp> onDisk;
+    if (mostBytes || m_closed.contains(path)) {
+        onDisk = regularFileStamp(path);
+        if (mostBytes && (!onDisk || onDisk->size > *mostBytes))
+            return false;
+    }
+    std::shared_ptr<DatabaseFile> file = takeClosed(path, password, onDisk);
     if (!file)
         file = DatabaseFile::open(path, password);
     if (!file)
@@ -270,14 +277,15 @@ bool DatabaseEngine::isOpen(const std::string& identity) const {
                        [&](const auto& entry) { return entry.second.file->identity() == identity; });
 }
 
-std::shared_ptr<DatabaseFile> DatabaseEngine::takeClosed(const Text& path, const Text& password) {
+std::shared_ptr<DatabaseFile> DatabaseEngine::takeClosed(const Text& path, const Text& password,
+                                                         const std::optional<FileStamp>& onDisk) {
     const auto found = m_closed.find(path);
     if (found == m_closed.end())
         return nullptr;
     const ClosedFile closed = std::move(found->second);
     m_closed.erase(found);
     // A file whose writes a transaction holds back is not the file on the disk.
-    if (closed.password != password || closed.file.get() == m_heldBack || closed.file->stamp() != regularFileStamp(path))
+    if (!onDisk || closed.password != password || closed.file.get() == m_heldBack || closed.file->stamp() != onDisk)
         return nullptr;
     return closed.file;
 }

@@ -23,8 +23,10 @@ public:
     static DatabaseEngine& instance();
 
     // A failed open changes nothing. An empty alias names the file by its own name without extension. The same
-    // file opened under two aliases is shared, each alias with a current record of its own.
-    bool open(const Text& path, const Text& alias, const Text& password);
+    // file opened under two aliases is shared, each alias with a current record of its own. With `mostBytes`, a
+    // larger file or anything but a regular file does not open.
+    bool open(const Text& path, const Text& alias, const Text& password,
+              std::optional<std::uint64_t> mostBytes = std::nullopt);
     bool select(const Text& alias);
     void close(const Text& alias);
     void closeAll();
@@ -71,7 +73,8 @@ private:
     bool isOpen(const std::string& identity) const;
     // Decrypting and checking a protected file costs far more than a look at its stamp: a file closed here is taken
     // up again as it was while the file at its path is still the one it last read or wrote.
-    std::shared_ptr<DatabaseFile> takeClosed(const Text& path, const Text& password);
+    std::shared_ptr<DatabaseFile> takeClosed(const Text& path, const Text& password,
+                                             const std::optional<FileStamp>& onDisk);
     void keepClosed(const Cursor& cursor);
     static bool hasRecord(const Cursor& cursor);
     static std::size_t firstLiveFrom(const TableImage& table, std::size_t index);
