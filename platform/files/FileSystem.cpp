@@ -207,11 +207,14 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     // A durable write's bytes are on the disk before the rename puts them in place: after a power loss the file is the
     // old one or the new one.
     const bool durable = durability == FileDurability::Durable;
-    bool written = ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) &&
-                   (!durable || ::fsync(descriptor) == 0);
-    // Taken from the descriptor: the rename keeps the inode and its modification time, and no other file can slip in.
+    bool written = writeAll(descriptor, bytes) && (!durable || ::fsync(descriptor) == 0);
+    // mkostemp makes the file owner read/write less the umask: its mode is set only where that is not the one asked
+    // for. The stamp comes from the descriptor: the rename keeps the inode and its modification time, and no other
+    // file can slip in.
     struct stat status {};
-    written = written && (!stamp || ::fstat(descriptor, &status) == 0);
+    const mode_t mode = modeFor(access);
+    written = written && ::fstat(descriptor, &status) == 0 &&
+              ((status.st_mode & 07777) == mode || ::fchmod(descriptor, mode) == 0);
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
