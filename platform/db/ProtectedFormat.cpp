@@ -44,6 +44,35 @@ const unsigned char* bytePointer(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
+// Setting a cipher up for a key costs more than sealing a record file with it: each thread keeps its last key's
+// context and gives it only the next nonce. A context whose seal failed is not used again.
+class SealingContext {
+public:
+    explicit SealingContext(const CryptoLibrary& crypto)
+        : m_context(nullptr, FreeCipherContext(crypto)) {}
+
+    EVP_CIPHER_CTX* keyedWith(const CryptoLibrary& crypto, const ProtectedFormat::Key& key) {
+        if (m_context && m_key == key.bytes)
+            return m_context.get();
+        m_context = newContext(crypto);
+        if (!m_context || crypto.encryptInit(m_context.get(), crypto.aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
+            crypto.cipherControl(m_context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(ProtectedFormat::kNonceSize),
+                                 nullptr) != 1 ||
+            crypto.encryptInit(m_context.get(), nullptr, nullptr, key.bytes.data(), nullptr) != 1) {
+            m_context.reset();
+            return nullptr;
+        }
+        m_key = key.bytes;
+        return m_context.get();
+    }
+
+    void forget() { m_context.reset(); }
+
+private:
+    CipherContext m_context;
+    std::array<unsigned char, 32> m_key{};
+};
+
 } // namespace
 
 std::optional<ProtectedFormat::Envelope> ProtectedFormat::parse(std::string_view file) {
@@ -140,22 +169,23 @@ std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& ke
     std::copy(nonce.begin(), nonce.end(), file.begin() + kNonceAt);
     byteorder::writeU32(file, kLengthAt, static_cast<std::uint32_t>(plain.size()));
 
-    CipherContext context = newContext(*crypto);
+    thread_local SealingContext sealing(*crypto);
+    EVP_CIPHER_CTX* context = sealing.keyedWith(*crypto, key);
     const int headerLength = static_cast<int>(kHeaderSize);
     int length = 0;
-    if (!context || crypto->encryptInit(context.get(), crypto->aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
-        crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
-        crypto->encryptInit(context.get(), nullptr, nullptr, key.bytes.data(), nonce.data()) != 1 ||
-        crypto->encryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), headerLength) != 1)
-        return std::nullopt;
-    if (!plain.empty() && crypto->encryptUpdate(context.get(), bytePointer(file, kHeaderSize), &length,
-                                                bytePointer(plain), static_cast<int>(plain.size())) != 1)
-        return std::nullopt;
     int finalLength = 0;
-    if (crypto->encryptFinal(context.get(), bytePointer(file, kHeaderSize + plain.size()), &finalLength) != 1 ||
-        crypto->cipherControl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                              bytePointer(file, kHeaderSize + plain.size())) != 1)
+    const bool sealed =
+        context && crypto->encryptInit(context, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
+        crypto->encryptUpdate(context, nullptr, &length, bytePointer(file, 0), headerLength) == 1 &&
+        (plain.empty() || crypto->encryptUpdate(context, bytePointer(file, kHeaderSize), &length, bytePointer(plain),
+                                                static_cast<int>(plain.size())) == 1) &&
+        crypto->encryptFinal(context, bytePointer(file, kHeaderSize + plain.size()), &finalLength) == 1 &&
+        crypto->cipherControl(context, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                              bytePointer(file, kHeaderSize + plain.size())) == 1;
+    if (!sealed) {
+        sealing.forget();
         return std::nullopt;
+    }
     return file;
 }
 

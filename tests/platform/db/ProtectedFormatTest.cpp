@@ -27,5 +27,23 @@ TEST(ProtectedFormatTest, AKeyBelongsToItsPasswordAndSaltHoweverOftenItIsAskedFo
     EXPECT_FALSE(ProtectedFormat::open(*envelope, *ProtectedFormat::deriveKey("618095", envelope->salt)));
 }
 
+TEST(ProtectedFormatTest, SealsInTurnUnderTwoKeysEachOpenAndOneNonceSealsAlike) {
+    const auto first = ProtectedFormat::newKey("618094");
+    const auto second = ProtectedFormat::newKey("618094");
+    ASSERT_TRUE(first && second);
+    const ProtectedFormat::Nonce nonce{1, 2, 3};
+    const auto once = ProtectedFormat::seal("记录一", *first, nonce);
+    ASSERT_TRUE(once);
+    for (const auto* key : {first.operator->(), second.operator->(), first.operator->(), first.operator->()})
+        for (const char* plain : {"记录一", "", "记录二"}) {
+            const auto sealed = ProtectedFormat::seal(plain, *key);
+            ASSERT_TRUE(sealed);
+            const auto envelope = ProtectedFormat::parse(*sealed);
+            ASSERT_TRUE(envelope);
+            EXPECT_EQ(ProtectedFormat::open(*envelope, *key), Bytes(plain));
+        }
+    EXPECT_EQ(ProtectedFormat::seal("记录一", *first, nonce), once);
+}
+
 } // namespace
 } // namespace velmora::platform
