@@ -292,7 +292,7 @@ std::shared_ptr<DatabaseFile> DatabaseEngine::takeClosed(const Text& path, const
 
 void DatabaseEngine::keepClosed(const Cursor& cursor) {
     const std::shared_ptr<DatabaseFile>& file = cursor.file;
-    if (!file->isProtected() || !file->stamp() || file.get() == m_heldBack ||
+    if (!file->isProtected() || !file->wasSaved() || !file->stamp() || file.get() == m_heldBack ||
         std::any_of(m_cursors.begin(), m_cursors.end(), [&](const auto& entry) { return entry.second.file == file; }))
         return;
     if (m_closed.size() >= kMostClosedFiles && !m_closed.contains(file->path()))

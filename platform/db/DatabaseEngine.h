@@ -60,7 +60,7 @@ private:
         std::size_t position = 0; // a record index; the record count when there is no current record
         Text password;
     };
-    // A protected file closed here, kept with the password it was opened with.
+    // A protected file written and closed here, kept with the password it was opened with.
     struct ClosedFile {
         std::shared_ptr<DatabaseFile> file;
         Text password;
@@ -71,8 +71,9 @@ private:
     const Cursor* current() const;
     Cursor* current();
     bool isOpen(const std::string& identity) const;
-    // Decrypting and checking a protected file costs far more than a look at its stamp: a file closed here is taken
-    // up again as it was while the file at its path is still the one it last read or wrote.
+    // Decrypting and checking a protected file costs far more than a look at its stamp: a file written here and
+    // closed is taken up again as it was while the file at its path is still the one it last read or wrote. Only
+    // written ones are kept: a record file is opened again after each change, a sorted copy is made anew.
     std::shared_ptr<DatabaseFile> takeClosed(const Text& path, const Text& password,
                                              const std::optional<FileStamp>& onDisk);
     void keepClosed(const Cursor& cursor);

@@ -79,6 +79,7 @@ bool DatabaseFile::save() {
     if (!write(m_path, m_table, FileDurability::Durable, &stamp))
         return false;
     m_stamp = stamp;
+    m_saved = true;
     return true;
 }
 

@@ -37,6 +37,7 @@ public:
     bool isProtected() const { return m_key.has_value(); }
     // The stamp of the file as last read or written here; the table is that content while the file keeps it.
     const std::optional<FileStamp>& stamp() const { return m_stamp; }
+    bool wasSaved() const { return m_saved; }
 
     // Writes the table to the file; false when the file could not be replaced, which then is as it was.
     bool save();
@@ -58,6 +59,7 @@ private:
     std::optional<ProtectedFormat::Key> m_key;
     TableImage m_table;
     std::optional<FileStamp> m_stamp;
+    bool m_saved = false;
 };
 
 } // namespace velmora::platform
