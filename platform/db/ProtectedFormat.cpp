@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace velmora::platform {
 namespace {
 
@@ -42,6 +44,29 @@ unsigned char* bytePointer(Bytes& bytes, std::size_t at) {
 
 const unsigned char* bytePointer(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+// A random nonce, never handed out twice. The random generator's fixed cost per call is more than a record file's
+// seal: each thread draws nonces for several seals at once, and a forked child draws its own rather than repeat its
+// parent's.
+std::optional<ProtectedFormat::Nonce> freshNonce(const CryptoLibrary& crypto) {
+    constexpr std::size_t kDrawn = 32;
+    constexpr std::size_t kSize = ProtectedFormat::kNonceSize;
+    thread_local std::array<unsigned char, kDrawn * kSize> drawn{};
+    thread_local std::size_t used = kDrawn;
+    thread_local pid_t drawnBy = 0;
+    const pid_t process = ::getpid();
+    if (used == kDrawn || drawnBy != process) {
+        if (crypto.randomBytes(drawn.data(), static_cast<int>(drawn.size())) != 1)
+            return std::nullopt;
+        used = 0;
+        drawnBy = process;
+    }
+    ProtectedFormat::Nonce nonce;
+    std::copy_n(drawn.begin() + static_cast<std::ptrdiff_t>(used * kSize), kSize, nonce.begin());
+    std::fill_n(drawn.begin() + static_cast<std::ptrdiff_t>(used * kSize), kSize, 0);
+    ++used;
+    return nonce;
 }
 
 // Setting a cipher up for a key costs more than sealing a record file with it: each thread keeps its last key's
@@ -151,10 +176,10 @@ std::optional<Bytes> ProtectedFormat::open(const Envelope& envelope, const Key& 
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key) {
     const CryptoLibrary* crypto = cryptoLibrary();
-    Nonce nonce;
-    if (!crypto || crypto->randomBytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
+    const std::optional<Nonce> nonce = crypto ? freshNonce(*crypto) : std::nullopt;
+    if (!nonce)
         return std::nullopt;
-    return seal(plain, key, nonce);
+    return seal(plain, key, *nonce);
 }
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key, const Nonce& nonce) {
