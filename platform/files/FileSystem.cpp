@@ -103,7 +103,7 @@ void syncFolder(const std::filesystem::path& folder) {
 FileStamp stampOf(const struct stat& status) {
     return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                      static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)), status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec};
+                     status.st_mtim.tv_nsec, status.st_mode, status.st_uid, status.st_gid};
 }
 
 } // namespace
@@ -213,8 +213,11 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     // file can slip in.
     struct stat status {};
     const mode_t mode = modeFor(access);
-    written = written && ::fstat(descriptor, &status) == 0 &&
-              ((status.st_mode & 07777) == mode || ::fchmod(descriptor, mode) == 0);
+    written = written && ::fstat(descriptor, &status) == 0;
+    if (written && (status.st_mode & 07777) != mode) {
+        written = ::fchmod(descriptor, mode) == 0;
+        status.st_mode = (status.st_mode & ~mode_t{07777}) | mode;
+    }
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());

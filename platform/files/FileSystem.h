@@ -14,13 +14,16 @@ enum class FileAccess {
 };
 
 // What tells one content of a file from another without reading it: the file (device and inode), its size and the
-// time its bytes were last written. A file replaced by a rename is another inode.
+// time its bytes were last written; and who may read it. A file replaced by a rename is another inode.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::uint32_t mode = 0;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
