@@ -22,9 +22,9 @@ public:
     DateTime now() override {
         // Every record write stamps the time: the C library's local time costs a fraction of a QDateTime's. A change
         // of the system's time zone is still followed, looked for at most once a second: each look reads the disk.
-        const std::int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count();
+        const std::int64_t milliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const std::time_t seconds = static_cast<std::time_t>(floorDivide(milliseconds, 1000));
         if (m_zoneLookedAt.exchange(seconds) != seconds)
             ::tzset();

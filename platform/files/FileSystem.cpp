@@ -101,9 +101,14 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 FileStamp stampOf(const struct stat& status) {
-    return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-                     static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)), status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec, status.st_mode, status.st_uid, status.st_gid};
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)),
+                     status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec,
+                     status.st_mode,
+                     status.st_uid,
+                     status.st_gid};
 }
 
 } // namespace
