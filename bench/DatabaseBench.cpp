@@ -1,5 +1,6 @@
 // The local database's part in a start and a login, on a login-record file of a few remembered logins: opening the
-// protected file again in the same process against opening the plain one (the key is derived once per process), and
+// protected file again in the same process against opening the plain one (the key is derived once per process; the
+// file's time is moved on before each open, so that it is read afresh, not taken up as the engine last wrote it), and
 // a login's record update against one durable write of the same file (the update is one atomic write), on the disk
 // and, with the disk's sync set aside, in a memory-backed folder. Exits 1 when the open's ratio or the update's in
 // memory is over its goal. Then, for information, the login window's work on 10,000 records, protected beside
@@ -14,6 +15,7 @@
 #include "platform/files/Paths.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -163,7 +165,11 @@ bool loginFileRows(const Text& base, int rounds) {
     const Text plainPath = base + "/plain_logins.xdb";
 
     std::vector<double> protectedOpens, plainOpens;
+    const std::filesystem::path protectedFile = toFileSystemPath(Records::path());
     for (int round = 0; round < rounds; ++round) {
+        dbCloseAll();
+        std::filesystem::last_write_time(protectedFile,
+                                         std::filesystem::last_write_time(protectedFile) + std::chrono::seconds(1));
         protectedOpens.push_back(timedMs([&] {
             dbCloseAll();
             if (!dbOpen(Records::path(), Records::alias(), Records::password()))

@@ -93,7 +93,7 @@ void createIfMissing() {
 
 bool openAsCurrent() {
     dbCloseAll();
-    if (!sizeFits() || !dbOpen(path(), alias(), password()))
+    if (!dbOpen(path(), alias(), password(), kMostFileBytes))
         return false;
     dbSelect(alias());
     dbFirst();

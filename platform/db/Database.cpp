@@ -13,8 +13,8 @@ DatabaseEngine& engine() {
 
 } // namespace
 
-bool dbOpen(const Text& path, const Text& alias, const Text& password) {
-    return engine().open(path, alias, password);
+bool dbOpen(const Text& path, const Text& alias, const Text& password, std::optional<std::uint64_t> mostBytes) {
+    return engine().open(path, alias, password, mostBytes);
 }
 
 bool dbSelect(const Text& alias) {

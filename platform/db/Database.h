@@ -3,7 +3,9 @@
 #include "platform/db/Field.h"
 #include "platform/text/Text.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velmora::platform {
@@ -21,8 +23,10 @@ using DbChanges = std::function<bool()>;
 
 // Opens `path` under `alias` (the file's own name without extension when empty), with `password` for the
 // protected variant (an empty password opens the plain variant). A file that is not a valid database of that
-// variant and password does not open, nothing is written to it and nothing else changes.
-bool dbOpen(const Text& path, const Text& alias = {}, const Text& password = {});
+// variant and password does not open, nothing is written to it and nothing else changes. With `mostBytes`, neither
+// does a file larger than that or anything but a regular file.
+bool dbOpen(const Text& path, const Text& alias = {}, const Text& password = {},
+            std::optional<std::uint64_t> mostBytes = std::nullopt);
 bool dbSelect(const Text& alias);
 void dbClose(const Text& alias);
 void dbCloseAll();

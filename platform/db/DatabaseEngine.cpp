@@ -12,6 +12,9 @@ Text ownName(const Text& path) {
     return Text::fromUtf8(std::filesystem::path(toFileSystemPath(path)).stem().string());
 }
 
+// The program keeps two or three files; a few closed ones cover them.
+constexpr std::size_t kMostClosedFiles = 4;
+
 } // namespace
 
 DatabaseEngine& DatabaseEngine::instance() {
@@ -19,8 +22,17 @@ DatabaseEngine& DatabaseEngine::instance() {
     return engine;
 }
 
-bool DatabaseEngine::open(const Text& path, const Text& alias, const Text& password) {
-    std::shared_ptr<DatabaseFile> file = DatabaseFile::open(path, password);
+bool DatabaseEngine::open(const Text& path, const Text& alias, const Text& password,
+                          std::optional<std::uint64_t> mostBytes) {
+    std::optional<FileStamp> onDisk;
+    if (mostBytes || m_closed.contains(path)) {
+        onDisk = regularFileStamp(path);
+        if (mostBytes && (!onDisk || onDisk->size > *mostBytes))
+            return false;
+    }
+    std::shared_ptr<DatabaseFile> file = takeClosed(path, password, onDisk);
+    if (!file)
+        file = DatabaseFile::open(path, password);
     if (!file)
         return false;
     for (const auto& [name, other] : m_cursors)
@@ -30,7 +42,7 @@ bool DatabaseEngine::open(const Text& path, const Text& alias, const Text& passw
         }
     const Text name = alias.empty() ? ownName(path) : alias;
     const std::size_t position = firstLiveFrom(file->table(), 0);
-    m_cursors[name] = Cursor{std::move(file), position};
+    m_cursors[name] = Cursor{std::move(file), position, password};
     m_current = name;
     return true;
 }
@@ -43,14 +55,22 @@ bool DatabaseEngine::select(const Text& alias) {
 }
 
 void DatabaseEngine::close(const Text& alias) {
-    m_cursors.erase(alias);
+    const auto found = m_cursors.find(alias);
+    if (found == m_cursors.end())
+        return;
+    const Cursor closing = std::move(found->second);
+    m_cursors.erase(found);
     if (m_current == alias)
         m_current.reset();
+    keepClosed(closing);
 }
 
 void DatabaseEngine::closeAll() {
-    m_cursors.clear();
+    std::map<Text, Cursor> closing;
+    closing.swap(m_cursors);
     m_current.reset();
+    for (const auto& [name, cursor] : closing)
+        keepClosed(cursor);
 }
 
 int DatabaseEngine::recordCount() const {
@@ -255,6 +275,29 @@ DatabaseEngine::Cursor* DatabaseEngine::current() {
 bool DatabaseEngine::isOpen(const std::string& identity) const {
     return std::any_of(m_cursors.begin(), m_cursors.end(),
                        [&](const auto& entry) { return entry.second.file->identity() == identity; });
+}
+
+std::shared_ptr<DatabaseFile> DatabaseEngine::takeClosed(const Text& path, const Text& password,
+                                                         const std::optional<FileStamp>& onDisk) {
+    const auto found = m_closed.find(path);
+    if (found == m_closed.end())
+        return nullptr;
+    const ClosedFile closed = std::move(found->second);
+    m_closed.erase(found);
+    // A file whose writes a transaction holds back is not the file on the disk.
+    if (!onDisk || closed.password != password || closed.file.get() == m_heldBack || closed.file->stamp() != onDisk)
+        return nullptr;
+    return closed.file;
+}
+
+void DatabaseEngine::keepClosed(const Cursor& cursor) {
+    const std::shared_ptr<DatabaseFile>& file = cursor.file;
+    if (!file->isProtected() || !file->wasSaved() || !file->stamp() || file.get() == m_heldBack ||
+        std::any_of(m_cursors.begin(), m_cursors.end(), [&](const auto& entry) { return entry.second.file == file; }))
+        return;
+    if (m_closed.size() >= kMostClosedFiles && !m_closed.contains(file->path()))
+        m_closed.erase(m_closed.begin());
+    m_closed.insert_or_assign(file->path(), ClosedFile{file, cursor.password});
 }
 
 bool DatabaseEngine::hasRecord(const Cursor& cursor) {

@@ -23,8 +23,10 @@ public:
     static DatabaseEngine& instance();
 
     // A failed open changes nothing. An empty alias names the file by its own name without extension. The same
-    // file opened under two aliases is shared, each alias with a current record of its own.
-    bool open(const Text& path, const Text& alias, const Text& password);
+    // file opened under two aliases is shared, each alias with a current record of its own. With `mostBytes`, a
+    // larger file or anything but a regular file does not open.
+    bool open(const Text& path, const Text& alias, const Text& password,
+              std::optional<std::uint64_t> mostBytes = std::nullopt);
     bool select(const Text& alias);
     void close(const Text& alias);
     void closeAll();
@@ -56,6 +58,12 @@ private:
     struct Cursor {
         std::shared_ptr<DatabaseFile> file;
         std::size_t position = 0; // a record index; the record count when there is no current record
+        Text password;
+    };
+    // A protected file written and closed here, kept with the password it was opened with.
+    struct ClosedFile {
+        std::shared_ptr<DatabaseFile> file;
+        Text password;
     };
 
     const Cursor* cursor(const Text& alias) const;
@@ -63,6 +71,12 @@ private:
     const Cursor* current() const;
     Cursor* current();
     bool isOpen(const std::string& identity) const;
+    // Decrypting and checking a protected file costs far more than a look at its stamp: a file written here and
+    // closed is taken up again as it was while the file at its path is still the one it last read or wrote. Only
+    // written ones are kept: a record file is opened again after each change, a sorted copy is made anew.
+    std::shared_ptr<DatabaseFile> takeClosed(const Text& path, const Text& password,
+                                             const std::optional<FileStamp>& onDisk);
+    void keepClosed(const Cursor& cursor);
     static bool hasRecord(const Cursor& cursor);
     static std::size_t firstLiveFrom(const TableImage& table, std::size_t index);
     static FieldValue fieldAt(const Cursor& cursor, const Text& name);
@@ -74,6 +88,7 @@ private:
     bool change(DatabaseFile& file, const std::function<bool(TableImage&)>& apply);
 
     std::map<Text, Cursor> m_cursors;
+    std::map<Text, ClosedFile> m_closed; // by the path the file was opened with
     std::optional<Text> m_current;
     DatabaseFile* m_heldBack = nullptr;
 };

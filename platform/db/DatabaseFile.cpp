@@ -17,14 +17,15 @@ FileAccess DatabaseFile::accessFor(bool isProtected) {
 
 std::unique_ptr<DatabaseFile> DatabaseFile::open(const Text& path, const Text& password) {
     try {
-        const std::optional<Bytes> bytes = readFileBytes(path);
+        FileStamp stamp;
+        const std::optional<Bytes> bytes = readFileBytes(path, &stamp);
         if (!bytes)
             return nullptr;
         std::optional<ProtectedFormat::Key> key;
         std::optional<TableImage> table = decode(*bytes, password, &key);
         if (!table)
             return nullptr;
-        return std::unique_ptr<DatabaseFile>(new DatabaseFile(path, std::move(key), std::move(*table)));
+        return std::unique_ptr<DatabaseFile>(new DatabaseFile(path, std::move(key), std::move(*table), stamp));
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -74,7 +75,12 @@ std::optional<Bytes> DatabaseFile::encode(const TableImage& table, const std::op
 }
 
 bool DatabaseFile::save() {
-    return write(m_path, m_table);
+    FileStamp stamp;
+    if (!write(m_path, m_table, FileDurability::Durable, &stamp))
+        return false;
+    m_stamp = stamp;
+    m_saved = true;
+    return true;
 }
 
 bool DatabaseFile::saveAs(const Text& path, TableImage table, FileDurability durability) const {
@@ -100,16 +106,17 @@ std::string DatabaseFile::identityOf(const Text& path) {
     return error ? fileSystemPath : canonical.string();
 }
 
-DatabaseFile::DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table)
+DatabaseFile::DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table, FileStamp stamp)
     : m_path(std::move(path))
     , m_key(std::move(key))
-    , m_table(std::move(table)) {}
+    , m_table(std::move(table))
+    , m_stamp(stamp) {}
 
-bool DatabaseFile::write(const Text& path, TableImage& table, FileDurability durability) const {
+bool DatabaseFile::write(const Text& path, TableImage& table, FileDurability durability, FileStamp* stamp) const {
     const double previous = table.savedAt();
     table.setSavedAt(now().oleDate);
     const std::optional<Bytes> bytes = encode(table, m_key);
-    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key.has_value()), durability))
+    if (bytes && writeFileBytes(path, *bytes, accessFor(m_key.has_value()), durability, stamp))
         return true;
     table.setSavedAt(previous);
     return false;

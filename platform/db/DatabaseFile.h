@@ -34,6 +34,10 @@ public:
     const std::string& identity() const;
     TableImage& table() { return m_table; }
     const TableImage& table() const { return m_table; }
+    bool isProtected() const { return m_key.has_value(); }
+    // The stamp of the file as last read or written here; the table is that content while the file keeps it.
+    const std::optional<FileStamp>& stamp() const { return m_stamp; }
+    bool wasSaved() const { return m_saved; }
 
     // Writes the table to the file; false when the file could not be replaced, which then is as it was.
     bool save();
@@ -46,13 +50,16 @@ public:
     static std::string identityOf(const Text& path);
 
 private:
-    DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table);
-    bool write(const Text& path, TableImage& table, FileDurability durability = FileDurability::Durable) const;
+    DatabaseFile(Text path, std::optional<ProtectedFormat::Key> key, TableImage table, FileStamp stamp);
+    bool write(const Text& path, TableImage& table, FileDurability durability = FileDurability::Durable,
+               FileStamp* stamp = nullptr) const;
 
     Text m_path;
     mutable std::optional<std::string> m_identity;
     std::optional<ProtectedFormat::Key> m_key;
     TableImage m_table;
+    std::optional<FileStamp> m_stamp;
+    bool m_saved = false;
 };
 
 } // namespace velmora::platform

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace velmora::platform {
 namespace {
 
@@ -43,6 +45,58 @@ unsigned char* bytePointer(Bytes& bytes, std::size_t at) {
 const unsigned char* bytePointer(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
+
+// A random nonce, never handed out twice. The random generator's fixed cost per call is more than a record file's
+// seal: each thread draws nonces for several seals at once, and a forked child draws its own rather than repeat its
+// parent's.
+std::optional<ProtectedFormat::Nonce> freshNonce(const CryptoLibrary& crypto) {
+    constexpr std::size_t kDrawn = 32;
+    constexpr std::size_t kSize = ProtectedFormat::kNonceSize;
+    thread_local std::array<unsigned char, kDrawn * kSize> drawn{};
+    thread_local std::size_t used = kDrawn;
+    thread_local pid_t drawnBy = 0;
+    const pid_t process = ::getpid();
+    if (used == kDrawn || drawnBy != process) {
+        if (crypto.randomBytes(drawn.data(), static_cast<int>(drawn.size())) != 1)
+            return std::nullopt;
+        used = 0;
+        drawnBy = process;
+    }
+    ProtectedFormat::Nonce nonce;
+    std::copy_n(drawn.begin() + static_cast<std::ptrdiff_t>(used * kSize), kSize, nonce.begin());
+    std::fill_n(drawn.begin() + static_cast<std::ptrdiff_t>(used * kSize), kSize, 0);
+    ++used;
+    return nonce;
+}
+
+// Setting a cipher up for a key costs more than sealing a record file with it: each thread keeps its last key's
+// context and gives it only the next nonce. A context whose seal failed is not used again.
+class SealingContext {
+public:
+    explicit SealingContext(const CryptoLibrary& crypto)
+        : m_context(nullptr, FreeCipherContext(crypto)) {}
+
+    EVP_CIPHER_CTX* keyedWith(const CryptoLibrary& crypto, const ProtectedFormat::Key& key) {
+        if (m_context && m_key == key.bytes)
+            return m_context.get();
+        m_context = newContext(crypto);
+        if (!m_context || crypto.encryptInit(m_context.get(), crypto.aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
+            crypto.cipherControl(m_context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(ProtectedFormat::kNonceSize),
+                                 nullptr) != 1 ||
+            crypto.encryptInit(m_context.get(), nullptr, nullptr, key.bytes.data(), nullptr) != 1) {
+            m_context.reset();
+            return nullptr;
+        }
+        m_key = key.bytes;
+        return m_context.get();
+    }
+
+    void forget() { m_context.reset(); }
+
+private:
+    CipherContext m_context;
+    std::array<unsigned char, 32> m_key{};
+};
 
 } // namespace
 
@@ -122,10 +176,10 @@ std::optional<Bytes> ProtectedFormat::open(const Envelope& envelope, const Key& 
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key) {
     const CryptoLibrary* crypto = cryptoLibrary();
-    Nonce nonce;
-    if (!crypto || crypto->randomBytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
+    const std::optional<Nonce> nonce = crypto ? freshNonce(*crypto) : std::nullopt;
+    if (!nonce)
         return std::nullopt;
-    return seal(plain, key, nonce);
+    return seal(plain, key, *nonce);
 }
 
 std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& key, const Nonce& nonce) {
@@ -140,22 +194,23 @@ std::optional<Bytes> ProtectedFormat::seal(std::string_view plain, const Key& ke
     std::copy(nonce.begin(), nonce.end(), file.begin() + kNonceAt);
     byteorder::writeU32(file, kLengthAt, static_cast<std::uint32_t>(plain.size()));
 
-    CipherContext context = newContext(*crypto);
+    thread_local SealingContext sealing(*crypto);
+    EVP_CIPHER_CTX* context = sealing.keyedWith(*crypto, key);
     const int headerLength = static_cast<int>(kHeaderSize);
     int length = 0;
-    if (!context || crypto->encryptInit(context.get(), crypto->aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
-        crypto->cipherControl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
-        crypto->encryptInit(context.get(), nullptr, nullptr, key.bytes.data(), nonce.data()) != 1 ||
-        crypto->encryptUpdate(context.get(), nullptr, &length, bytePointer(file, 0), headerLength) != 1)
-        return std::nullopt;
-    if (!plain.empty() && crypto->encryptUpdate(context.get(), bytePointer(file, kHeaderSize), &length,
-                                                bytePointer(plain), static_cast<int>(plain.size())) != 1)
-        return std::nullopt;
     int finalLength = 0;
-    if (crypto->encryptFinal(context.get(), bytePointer(file, kHeaderSize + plain.size()), &finalLength) != 1 ||
-        crypto->cipherControl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                              bytePointer(file, kHeaderSize + plain.size())) != 1)
+    const bool sealed =
+        context && crypto->encryptInit(context, nullptr, nullptr, nullptr, nonce.data()) == 1 &&
+        crypto->encryptUpdate(context, nullptr, &length, bytePointer(file, 0), headerLength) == 1 &&
+        (plain.empty() || crypto->encryptUpdate(context, bytePointer(file, kHeaderSize), &length, bytePointer(plain),
+                                                static_cast<int>(plain.size())) == 1) &&
+        crypto->encryptFinal(context, bytePointer(file, kHeaderSize + plain.size()), &finalLength) == 1 &&
+        crypto->cipherControl(context, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                              bytePointer(file, kHeaderSize + plain.size())) == 1;
+    if (!sealed) {
+        sealing.forget();
         return std::nullopt;
+    }
     return file;
 }
 

@@ -100,6 +100,17 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+FileStamp stampOf(const struct stat& status) {
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)),
+                     status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec,
+                     status.st_mode,
+                     status.st_uid,
+                     status.st_gid};
+}
+
 } // namespace
 
 bool fileExists(const Text& path) {
@@ -110,7 +121,7 @@ bool deleteFile(const Text& path) {
     return QFile::remove(qtPath(path));
 }
 
-std::optional<Bytes> readFileBytes(const Text& path) {
+std::optional<Bytes> readFileBytes(const Text& path, FileStamp* stamp) {
     const int descriptor = ::open(toFileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
@@ -141,6 +152,8 @@ std::optional<Bytes> readFileBytes(const Text& path) {
     ::close(descriptor);
     if (!read)
         return std::nullopt;
+    if (stamp)
+        *stamp = stampOf(status);
     return content;
 }
 
@@ -149,6 +162,13 @@ std::optional<std::uint64_t> regularFileSize(const Text& path) {
     if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::optional<FileStamp> regularFileStamp(const Text& path) {
+    struct stat status {};
+    if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return stampOf(status);
 }
 
 std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
@@ -182,7 +202,8 @@ bool canWriteFile(const Text& path) {
     return true;
 }
 
-bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, FileDurability durability) {
+bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, FileDurability durability,
+                    FileStamp* stamp) {
     const std::filesystem::path target(toFileSystemPath(path));
     std::string temporary = temporaryTemplate(path);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -191,8 +212,17 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     // A durable write's bytes are on the disk before the rename puts them in place: after a power loss the file is the
     // old one or the new one.
     const bool durable = durability == FileDurability::Durable;
-    bool written = ::fchmod(descriptor, modeFor(access)) == 0 && writeAll(descriptor, bytes) &&
-                   (!durable || ::fsync(descriptor) == 0);
+    bool written = writeAll(descriptor, bytes) && (!durable || ::fsync(descriptor) == 0);
+    // mkostemp makes the file owner read/write less the umask: its mode is set only where that is not the one asked
+    // for. The stamp comes from the descriptor: the rename keeps the inode and its modification time, and no other
+    // file can slip in.
+    struct stat status {};
+    const mode_t mode = modeFor(access);
+    written = written && ::fstat(descriptor, &status) == 0;
+    if (written && (status.st_mode & 07777) != mode) {
+        written = ::fchmod(descriptor, mode) == 0;
+        status.st_mode = (status.st_mode & ~mode_t{07777}) | mode;
+    }
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -200,6 +230,8 @@ bool writeFileBytes(const Text& path, const Bytes& bytes, FileAccess access, Fil
     }
     if (durable)
         syncFolder(target.parent_path());
+    if (stamp)
+        *stamp = stampOf(status);
     return true;
 }
 

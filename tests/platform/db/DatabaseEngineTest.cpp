@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace velmora::testing {
 namespace {
@@ -299,6 +303,81 @@ TEST_F(EngineTest, ATransactionWritesItsChangesOnceOrNotAtAll) {
     EXPECT_EQ(dbRecordCount(), 2);
     dbFirst();
     EXPECT_EQ(nameOf(dbField(gbk("名称"))), Text("a2"));
+}
+
+// A protected file with one record named `name`, written as the program writes it, and its bytes.
+Bytes protectedFileNaming(const Text& path, const char* name) {
+    DatabaseEngine writer;
+    const Bytes image = createDatabaseImage(allKindsFields(), kPassword);
+    if (!writeFileBytes(path, image, FileAccess::OwnerOnly) || !writer.open(path, "w", kPassword) ||
+        !writer.appendBlank() || !writer.storeField(gbk("名称"), "w", gbk(name)))
+        return {};
+    return readFileBytes(path).value_or(Bytes());
+}
+
+TEST_F(EngineTest, AClosedFileChangedOnDiskIsReadAfreshAndAnUpdateLandsOnTheDisk) {
+    const Text path = programPath("records.xdb");
+    const Text other = programPath("other.xdb");
+    const auto inPlace = [&](const Bytes& bytes) {
+        std::ofstream(toFileSystemPath(path), std::ios::binary | std::ios::in) << bytes;
+        // Two writes within one tick of the file system's clock leave the same time; this one came later.
+        const auto file = std::filesystem::path(toFileSystemPath(path));
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* readName; // nullptr: the file no longer opens
+    };
+    const std::vector<Case> cases = {
+        {"replaced by a rename, same size", [&] { ASSERT_TRUE(writeFileBytes(path, fileBytes(other))); }, "B1"},
+        {"rewritten in place, same size", [&] { inPlace(fileBytes(other)); }, "B1"},
+        {"damaged in place",
+         [&] {
+             Bytes damaged = fileBytes(path);
+             damaged[damaged.size() / 2] ^= 1;
+             inPlace(damaged);
+         },
+         nullptr},
+        {"removed", [&] { ASSERT_TRUE(deleteFile(path)); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes mine = protectedFileNaming(path, "A1");
+        const Bytes theirs = protectedFileNaming(other, "B1");
+        ASSERT_EQ(mine.size(), theirs.size());
+        ASSERT_TRUE(dbOpen(path, "t", kPassword));
+        ASSERT_TRUE(dbFirst());
+        ASSERT_TRUE(dbStoreField(gbk("名称"), "t", gbk("A2")));
+        dbCloseAll();
+        // The update is on the disk, where another engine reads it, and the unchanged file opens as it was.
+        EXPECT_EQ(readNames(path, kPassword), numbered({"A2"}));
+        ASSERT_TRUE(dbOpen(path, "t", kPassword));
+        EXPECT_EQ(nameOf(dbFieldOf(gbk("名称"), "t")), gbk("A2"));
+        dbCloseAll();
+
+        c.change();
+        EXPECT_EQ(dbOpen(path, "t", kPassword), c.readName != nullptr);
+        if (c.readName)
+            EXPECT_EQ(nameOf(dbFieldOf(gbk("名称"), "t")), gbk(c.readName));
+        // Another password never opens it.
+        dbCloseAll();
+        EXPECT_FALSE(dbOpen(path, "t", "618095"));
+    }
+}
+
+TEST_F(EngineTest, AnOpenWithASizeBoundTakesOnlyARegularFileWithinIt) {
+    const Text path = programPath("records.xdb");
+    createDatabase(path, allKindsFields(), kPassword);
+    const std::uint64_t size = fileBytes(path).size();
+    ASSERT_TRUE(dbOpen(path, "t", kPassword, size));
+    dbCloseAll();
+    EXPECT_FALSE(dbOpen(path, "t", kPassword, size - 1)) << "closed here before";
+    EXPECT_FALSE(dbOpen(programPath("missing.xdb"), "t", kPassword, size));
+    EXPECT_FALSE(dbOpen(Text::fromUtf8(folder.path().toStdString()), "t", kPassword, size)) << "a folder";
+    ASSERT_EQ(::mkfifo(toFileSystemPath(programPath("pipe.xdb")).c_str(), 0600), 0);
+    EXPECT_FALSE(dbOpen(programPath("pipe.xdb"), "t", kPassword, size)) << "a pipe is never waited on";
+    EXPECT_EQ(dbRecordCount(), 0);
 }
 
 TEST_F(EngineTest, AConditionThatClosesTheFileEndsTheScan) {
