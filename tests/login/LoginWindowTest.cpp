@@ -46,6 +46,21 @@ protected:
         QTest::mouseClick(qtWidget(window.control(tab)), Qt::LeftButton);
     }
 
+    // Opens the window and goes through two tabs: the trouble with the record file is told once, by a warning that
+    // names the file, and no name is listed.
+    LoginWindow* openToldOfTheRecordFile() {
+        LoginWindow* window = open();
+        pressTab(*window, kNicknameTab);
+        pressTab(*window, kNumberTab);
+        EXPECT_EQ(desktop.messageBoxes.size(), 1u);
+        if (!desktop.messageBoxes.empty()) {
+            EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
+            EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("sys_vlm.xdb"), std::string::npos);
+        }
+        EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
+        return window;
+    }
+
     // The bytes of a sound record file of blank records that is just larger than a record file is let be.
     Bytes recordFileOverTheSizeBound() const {
         namespace Records = LoginRecordFile;
@@ -164,13 +179,8 @@ TEST_F(LoginWindowTest, AnUnreadableRecordFileIsToldOnceAndClearingKeepsItAsideF
         SCOPED_TRACE(c.name);
         desktop.clearRecords();
         ASSERT_TRUE(writeFileBytes(LoginRecordFile::path(), c.content));
-        LoginWindow* window = open();
-        pressTab(*window, kNicknameTab);
-        pressTab(*window, kNumberTab);
+        LoginWindow* window = openToldOfTheRecordFile();
         ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
-        EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("sys_vlm.xdb"), std::string::npos);
-        EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
         EXPECT_EQ(readFileBytes(LoginRecordFile::path()), c.content); // untouched until the member acts
 
         desktop.answerMessageBoxes({MessageAnswer::Yes});
@@ -206,14 +216,9 @@ TEST_F(LoginWindowTest, ARecordFileThatCannotBeOpenedIsToldOnceAndLeftWhereItIs)
             if (readFileBytes(LoginRecordFile::path()))
                 GTEST_SKIP() << "this process can read any file";
         }
-        LoginWindow* window = open();
-        pressTab(*window, kNicknameTab);
-        pressTab(*window, kNumberTab);
+        LoginWindow* window = openToldOfTheRecordFile();
         ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-        EXPECT_EQ(desktop.messageBoxes[0].icon, MessageIcon::Warning);
-        EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("sys_vlm.xdb"), std::string::npos);
         EXPECT_NE(desktop.messageBoxes[0].text.toUtf8().find("不会被记住"), std::string::npos);
-        EXPECT_EQ(window->control<ComboBox>(kNameBox).count(), 0);
         destroyWindow(window);
         EXPECT_TRUE(std::filesystem::exists(path));
     }
