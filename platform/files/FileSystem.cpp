@@ -157,18 +157,16 @@ std::optional<Bytes> readFileBytes(const Text& path, FileStamp* stamp) {
     return content;
 }
 
-std::optional<std::uint64_t> regularFileSize(const Text& path) {
-    struct stat status {};
-    if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
 std::optional<FileStamp> regularFileStamp(const Text& path) {
     struct stat status {};
     if (::stat(toFileSystemPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return stampOf(status);
+}
+
+std::optional<std::uint64_t> regularFileSize(const Text& path) {
+    const std::optional<FileStamp> stamp = regularFileStamp(path);
+    return stamp ? std::optional(stamp->size) : std::nullopt;
 }
 
 std::optional<Text> moveFileAside(const Text& path, const Text& tag) {
